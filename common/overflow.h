@@ -1,0 +1,27 @@
+// The one refusal of data whose computation overflows single precision.
+// Observations inside the single-precision range can still give a sum, a
+// difference, a square or a scaled value beyond it; a result printed from
+// such a value would be Inf or NaN computed from finite data. Each program
+// checks the quantities that can overflow before it prints anything from
+// them and refuses the data here: status 8, message 1006 naming what
+// overflowed and telling the user to rescale.
+#ifndef COMMON_OVERFLOW_H
+#define COMMON_OVERFLOW_H
+
+#include <string_view>
+
+#include "console/console.h"
+
+namespace common {
+
+// Refuses the data because `what` (for example "the within-group sum of
+// squares") came out beyond single precision. Does not return.
+[[noreturn]] void refuse_overflow(con::Console& c, std::string_view what);
+
+// True when v, held or rounded to single precision, is beyond its range
+// (an infinity); a NaN is not an overflow.
+bool overflows_single(double v);
+
+}  // namespace common
+
+#endif  // COMMON_OVERFLOW_H
