@@ -255,11 +255,12 @@ void add_interactive_common(std::vector<Case>& m, const std::string& p, Run run,
   m.push_back({p, "empty_input", run, "", 12, upto_count(t)});
   // A group of exactly the limit is inside the model: (1 2 ... limit) and
   // (1 2) are read, echoed whole and analysed, status 0.
-  Lines at_limit = through_level(t, {limit, 2}) + Lines{echo_line(t, 1)} +
-                   echo_one_to(t, limit) + Lines{echo_line(t, 2)} + echo_one_to(t, 2);
+  Lines at_limit = through_level(t, {limit, 2}) + Lines{echo_line(t, 1)} + echo_one_to(t, limit) +
+                   Lines{echo_line(t, 2)} + echo_one_to(t, 2);
   if (t.title) at_limit = at_limit + kComparisonTitle;
-  m.push_back({p, "size_at_limit", run, "2\n" + num(limit) + " 2\n" + one_to(limit) + "1 2\n" +
-                   level_in, 0, at_limit, Match::kKeys});
+  m.push_back({p, "size_at_limit", run,
+               "2\n" + num(limit) + " 2\n" + one_to(limit) + "1 2\n" + level_in, 0, at_limit,
+               Match::kKeys});
   // A size above the storage is refused right after the size read; the input
   // ends there, so a later refusal would show as end of input instead.
   m.push_back({p, "size_above_limit", run, "2\n" + num(limit + 1) + " 3\n", 8,
