@@ -101,6 +101,7 @@ TEST(FreeFormInput, RealsRoundOnceToSingle) {
       {"0.05\n", 0.05f, 0},
       {"1e-3\n", 0.001f, 0},
       {"1.5D2\n", 150.0f, 0},
+      {"1d2\n", 100.0f, 0},  // the lower-case d is an exponent letter too
       {"-.5\n", -0.5f, 0},
       {".005\n", 0.005f, 0},  // zeros after the point are not leading zeros: kept
       {"-.005\n", -0.005f, 0},
@@ -117,23 +118,37 @@ TEST(FreeFormInput, RealsRoundOnceToSingle) {
   }
 }
 
+// Each stop names its message number: 1002 an integer out of range, 1003 a
+// real beyond single precision, 1004 a repeat count out of range.
 TEST(FreeFormInput, RangeErrorsStopWithStatus8) {
-  const char* inputs[] = {"99999999999\n", "2147483648\n", "-2147483649\n",
-                          "0*5\n",         "-3*5\n",       "99999999999*1\n"};
-  for (const char* in : inputs) {
+  const struct {
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"99999999999\n", "error 1002 (severity 8): "},
+      {"2147483648\n", "error 1002 (severity 8): "},
+      {"-2147483649\n", "error 1002 (severity 8): "},
+      {"0*5\n", "error 1004 (severity 8): "},
+      {"-3*5\n", "error 1004 (severity 8): "},
+      {"99999999999*1\n", "error 1004 (severity 8): "},
+  };
+  for (const auto& c : cases) {
     int32_t v = 0;
     bool after = false;
-    Outcome r = run(in, [&](con::Console& k) {
+    Outcome r = run(c.input, [&](con::Console& k) {
       k.read_int(v);
       after = true;
     });
-    EXPECT_EQ(r.status, 8) << in;
-    EXPECT_FALSE(after) << in;
-    EXPECT_NE(r.err.find("error"), std::string::npos) << in;
+    EXPECT_EQ(r.status, 8) << c.input;
+    EXPECT_FALSE(after) << c.input;
+    EXPECT_EQ(r.err.find(c.message), 0u) << c.input << r.err;
   }
   float x = 0.0f;
-  EXPECT_EQ(run("1e999\n", [&](con::Console& k) { k.read_real(x); }).status, 8);
-  EXPECT_EQ(run("3.5e38\n", [&](con::Console& k) { k.read_real(x); }).status, 8);
+  for (const char* in : {"1e999\n", "3.5e38\n"}) {
+    Outcome r = run(in, [&](con::Console& k) { k.read_real(x); });
+    EXPECT_EQ(r.status, 8) << in;
+    EXPECT_EQ(r.err.find("error 1003 (severity 8): "), 0u) << in << r.err;
+  }
 }
 
 TEST(FreeFormInput, EndOfInputStopsWithStatus12) {

@@ -61,6 +61,9 @@ TEST(ReferenceTails, ListedValuesBitExact) {
       {"normal at 1", common::normal_upper_tail, 1.0f, 0x3e227686u},  // 0.15865526
       {"normal mixture at 1", distsearch::normal_mixture_tail, 1.0f, 0x3e04e3f0u},
       {"normal mixture at -2.5", distsearch::normal_mixture_tail, -2.5f, 0x3f7d8c93u},
+      // 0.95 Qn(0.29580396) + 0.05 Qn(0.098601326) with both weights stored
+      // in single; the weights taken in double give 0x3ec66be0.
+      {"normal mixture at 0.25", distsearch::normal_mixture_tail, 0.25f, 0x3ec66bdfu},
       {"logistic at 1", distsearch::logistic_tail, 1.0f, 0x3e0f8b3au},
       {"logistic at -2.5", distsearch::logistic_tail, -2.5f, 0x3f7d481eu},
       {"double exponential at 1", distsearch::double_exponential_tail, 1.0f, 0x3df8f398u},

@@ -181,6 +181,7 @@ const char* const kClasses[] = {
     "k_eleven",
     "k_zero",
     "k_minus_one",
+    "size_at_limit",
     "size_above_limit",
     "total_above_limit",
     "total_32_bit",
@@ -220,6 +221,27 @@ std::string sizes_text(int n, int size, int last) {
   return s + num(last) + "\n";
 }
 
+// The values 1 2 ... n on one input line.
+std::string one_to(long n) {
+  std::string s;
+  for (long v = 1; v <= n; ++v) s += num(v) + (v < n ? " " : "\n");
+  return s;
+}
+
+// The echo records of the values 1 2 ... n.
+Lines echo_one_to(const Talk& t, long n) {
+  const long per_record = t.ten_a_line ? 10 : 5;
+  Lines l;
+  for (long first = 1; first <= n; first += per_record) {
+    std::string row;
+    for (long v = first; v < first + per_record && v <= n; ++v) {
+      row += t.ten_a_line ? " " + rj(6, num(v) + ".00") : "  " + rj(11, num(v) + ".00000");
+    }
+    l.push_back(row);
+  }
+  return l;
+}
+
 // Classes whose stop or prefix is the same for every interactive program.
 void add_interactive_common(std::vector<Case>& m, const std::string& p, Run run, const Talk& t,
                             int limit) {
@@ -231,6 +253,14 @@ void add_interactive_common(std::vector<Case>& m, const std::string& p, Run run,
   // The 20-digit count does not fit 32 bits: refused at the read.
   m.push_back({p, "twenty_digits", run, "12345678901234567890\n", 8, upto_count(t)});
   m.push_back({p, "empty_input", run, "", 12, upto_count(t)});
+  // A group of exactly the limit is inside the model: (1 2 ... limit) and
+  // (1 2) are read, echoed whole and analysed, status 0.
+  Lines at_limit = through_level(t, {limit, 2}) + Lines{echo_line(t, 1)} + echo_one_to(t, limit) +
+                   Lines{echo_line(t, 2)} + echo_one_to(t, 2);
+  if (t.title) at_limit = at_limit + kComparisonTitle;
+  m.push_back({p, "size_at_limit", run,
+               "2\n" + num(limit) + " 2\n" + one_to(limit) + "1 2\n" + level_in, 0, at_limit,
+               Match::kKeys});
   // A size above the storage is refused right after the size read; the input
   // ends there, so a later refusal would show as end of input instead.
   m.push_back({p, "size_above_limit", run, "2\n" + num(limit + 1) + " 3\n", 8,
@@ -569,6 +599,8 @@ void add_cdfplot(std::vector<Case>& m) {
   // No group leaves no residual for the table: refused before any row.
   m.push_back({p, "k_zero", run, "1\n0\n", 8, none});
   m.push_back({p, "k_minus_one", run, "1\n-1\n", 8, none});
+  // A group of exactly 1000 is inside the model: a table, status 0.
+  m.push_back({p, "size_at_limit", run, "1\n1\n1000\n" + one_to(1000), 0, none, Match::kKeys});
   m.push_back({p, "size_above_limit", run, "1\n2\n1001 3\n", 8, none});
   // The total limit 10000 is reachable only through a size above 1000.
   m.push_back({p, "total_above_limit", run, tenth, 8, none});
@@ -602,6 +634,11 @@ void add_boxplot(std::vector<Case>& m) {
   // No group to draw: refused right after the count read.
   m.push_back({p, "k_zero", run, "0\n", 8, none});
   m.push_back({p, "k_minus_one", run, "-1\n", 8, none});
+  // A group of exactly 100, the values 1 to 100: quartile positions
+  // 101/4 = 25.25, 50.5 and 75.75 give 25.25, 50.5 and 75.75.
+  m.push_back({p, "size_at_limit", run, "1\n100\n" + one_to(100), 0,
+               box_group("1.000", "0.800", "1.200", "1.050", "0.950", "1.000", "25.250", "50.500",
+                         "75.750", "100.000")});
   m.push_back({p, "size_above_limit", run, "2\n101 3\n", 8, none});
   // The total limit 1000 is reachable only through a size above 100.
   m.push_back({p, "total_above_limit", run, "10\n" + sizes_text(9, 100, 101), 8, none});

@@ -321,6 +321,18 @@ def derive_cases():
                                                 '11 12 13 14 15.125', '0.5,-2'])
     out['grand-mean-decimal'] = full_case('grand-mean-decimal',
                                           [[17.3, 7.8, 1.5], [18.8, 1.2, 8.9, 2.0]], '0.05')
+    # Sizes 75, 75, 1, 10 on the values 1..161 (each value its rank): group 3
+    # holds 77, group 4 holds 137..146 (rank sum 1415), and groups 1 and 2 share
+    # the rest (group 2 the 1st, 3rd, ... of them, sum 5732; group 1 the others,
+    # 5817). Groups 1-2 give the smallest block average, 11549/150 = 76.99333;
+    # adding group 3 gives 11626/151, only 1/22650 = 4.4e-5 above it. That is
+    # beyond the fit's tolerance of 1e-5, so group 3 keeps its own block (fit
+    # 77): the normalised trend statistic is 17.95560 (a tolerance of 1e-4
+    # would join the three groups at 76.99333 and give 17.95563).
+    remaining = [v for v in range(1, 162) if v != 77 and not 137 <= v <= 146]
+    out['isotonic-tolerance'] = full_case(
+        'isotonic-tolerance', [remaining[1::2], remaining[0::2], [77], list(range(137, 147))],
+        '0.05')
     # K = 0: no group to both_tests, refused right after its read like K = 11.
     out['k-zero'] = partial_case('0\n0.05\n', 0, [], [], 'k', 8)
     out['refuse-k-11'] = partial_case('11\n1 1 1 1 1 1 1 1 1 1 1\n', 11, [], [], 'k', 8)
