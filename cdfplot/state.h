@@ -106,6 +106,20 @@ CurveGrid curve_grid(float lowest, float highest);
 void tabulate_curves(int32_t residual_count, const TieGroups& ties, const CurveGrid& grid,
                      const NormalFit& fit, DistributionTable& table);
 
+// Refuses the data (status 8, message 1006) when a value the table is built
+// from came out beyond single precision, checked in the order they are
+// computed: the scale of the fit (the mean absolute deviation can lie near the
+// largest single value and is divided by sqrt(2/pi), below 1), the tie key of
+// a residual (times 10^M) and a grid point (the grid reaches a fifth of the
+// range below the smallest residual and a tenth above the largest). An
+// infinite scale would make every fitted value 0.5, infinite keys would tie
+// distinct residuals, and an infinite grid point is a position of Inf with a
+// fitted value of NaN. The location of the fit cannot overflow (a mean of
+// finite single values), and with a finite grid and a finite, nonzero scale
+// neither can the standardised positions of the fitted column (each at most
+// about n times the scale).
+void refuse_overflowing_table(con::Console& c, const State& state);
+
 // Writes every row of the table, (3(2X,F8.3)): position, empirical, fitted.
 void write_report(con::Console& c, const State& state);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/overflow.h"
 #include "common/sort.h"
 
 namespace common {
@@ -47,6 +48,14 @@ void sorted_residuals(const GroupData& data, Residuals& residuals) {
   std::copy(residuals.in_pooling_order, residuals.in_pooling_order + residuals.count,
             residuals.ascending);
   sort_ascending(residuals.ascending, residuals.count);
+}
+
+void refuse_overflowing_residuals(con::Console& c, const Residuals& residuals) {
+  for (int32_t k = 0; k < residuals.count; ++k) {
+    if (std::isinf(residuals.in_pooling_order[k])) {
+      refuse_overflow(c, "a scaled residual (observation less group mean, over sqrt(1 - 1/n))");
+    }
+  }
 }
 
 }  // namespace common

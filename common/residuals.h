@@ -1,7 +1,8 @@
 // Group means and pooled standardised within-group residuals, and the two
-// together with the residuals sorted ascending. A group mean is the sum of x/n
-// over the group, each observation divided by the size before it is added
-// (double precision, stored single). A residual is (x - mean) / sqrt(1 - 1/n)
+// together with the residuals sorted ascending; the refusal of a residual
+// beyond single precision. A group mean is the sum of x/n over the group,
+// each observation divided by the size before it is added (double precision,
+// stored single). A residual is (x - mean) / sqrt(1 - 1/n)
 // of its group, rounded once to single; the groups are pooled in group order,
 // within a group in input order.
 #ifndef COMMON_RESIDUALS_H
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "common/group_data.h"
+#include "console/console.h"
 
 namespace common {
 
@@ -38,6 +40,15 @@ struct Residuals {
 // The group means of data, its pooled residuals, and a copy of them sorted
 // ascending, into residuals.
 void sorted_residuals(const GroupData& data, Residuals& residuals);
+
+// Refuses the data (common::refuse_overflow: status 8, message 1006) when a
+// pooled residual came out beyond single precision. The difference of two
+// observations can reach twice the largest single value, and the division by
+// sqrt(1 - 1/n) enlarges it further, so finite observations can give an
+// infinite residual; nothing printed or computed from it would be sound. The
+// group means themselves cannot overflow: each is a weighted average of
+// finite single values.
+void refuse_overflowing_residuals(con::Console& c, const Residuals& residuals);
 
 }  // namespace common
 

@@ -53,6 +53,18 @@ void read_input(con::Console& c, State& state);
 // of the closest law. Computes nothing.
 void write_report(con::Console& c, const State& state);
 
+// Refuses the data (status 8, message 1006) when the scale fitted to some law
+// is beyond single precision: the mean absolute residual can lie near the
+// largest single value, and the fit divides it by a law's mean absolute value
+// below 1 (or multiplies it by sqrt(2) or e/2). An infinite scale would make
+// every scaled residual 0 and the distances unsound. The mean absolute
+// residual cannot overflow (a mean of finite single values), nor can the
+// scaled residuals: no residual is larger than n times the mean absolute
+// residual, and every scale exceeds that mean. (A mean that rounds to 0 from
+// residuals near the least subnormal value gives a zero scale, and scaled
+// residuals that are quotients by 0: a loss of precision, not an overflow.)
+void refuse_overflowing_scales(con::Console& c, const float scale[kLawCount]);
+
 // --- Computations ---
 
 // The mean of |z[0..n-1]|, each |z| divided by n before it is added; 0 when

@@ -37,6 +37,36 @@ TEST(Run, RefusalsComeBeforeAnyRow) {
   }
 }
 
+TEST(Run, OverflowIsRefusedBeforeAnyRowNamingWhatOverflowed) {
+  // Finite observations whose residual, fitted scale, tie key or grid point is
+  // beyond single precision: status 8, message 1006 naming it, no row.
+  const struct {
+    const char* input;
+    const char* what;
+  } cases[] = {
+      // Mean 0; the residual 3e38 / sqrt(2/3) = 3.7e38.
+      {"1\n2\n3 3\n-3e38 0 3e38\n1 2 3\n",
+       "a scaled residual (observation less group mean, over sqrt(1 - 1/n))"},
+      // Residuals -/+3.11e38: the scale 3.11e38 / sqrt(2/pi) = 3.9e38 (M < 0: no keys).
+      {"-1\n1\n2\n-2.2e38 2.2e38\n",
+       "the scale of the fitted normal law (mean absolute deviation over sqrt(2/pi))"},
+      // Residuals -/+1.41e30 times 10^9.
+      {"9\n1\n2\n-1e30 1e30\n", "the tie key of a residual (the residual times 10 to the power M)"},
+      // Residuals -/+3.11e38 and -/+0.707 (M = 0: keys fit): the grid reaches
+      // -3.11e38 - 6.22e38/5 below the smallest.
+      {"0\n2\n2 2\n-2.2e38 2.2e38\n1 2\n", "a grid point of the fitted curve"},
+  };
+  for (const auto& t : cases) {
+    const Result r = run(t.input);
+    EXPECT_EQ(r.status, 8) << t.input;
+    EXPECT_TRUE(r.out.empty()) << t.input;
+    EXPECT_NE(r.err.find(std::string("error 1006 (severity 8): ") + t.what +
+                         " is beyond single precision"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
 TEST(Run, EndOfInputStopsBeforeAnyRow) {
   const Result r = run("1\n2\n3 3\n1 2 3\n");
   EXPECT_EQ(r.status, 12);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/cp932.h"
 #include "distsearch/distsearch.h"
 #include "support/capture.h"
 
@@ -62,6 +63,36 @@ TEST(Run, DegenerateDataNameTheNormalLawOrAreRefused) {
     Result r = run(in);
     EXPECT_EQ(r.status, 8) << in;
     EXPECT_EQ(r.out.find(" \x81\x40\x81\x40"), std::string::npos) << in;
+  }
+}
+
+TEST(Run, OverflowIsRefusedAfterTheEchoNamingWhatOverflowed) {
+  // Finite observations whose residual or fitted scale is beyond single
+  // precision: status 8, message 1006 naming it, nothing after the echo (the
+  // residual heading is the first result).
+  const struct {
+    const char* input;
+    const char* what;
+  } cases[] = {
+      // Mean 0; the residual 3e38 / sqrt(2/3) = 3.7e38.
+      {"2\n3 3\n-3e38 0 3e38\n1 2 3\n",
+       "a scaled residual (observation less group mean, over sqrt(1 - 1/n))"},
+      // Residuals -/+2.45e38, the mean absolute residual 2.45e38: only the
+      // double exponential scale, 2.45e38 * sqrt(2) = 3.46e38, overflows.
+      {"1\n2\n-1.7324117e38 1.7324117e38\n",
+       "the scale fitted to a reference law (mean absolute residual over the law's)"},
+  };
+  const std::string echo_heading = con::to_cp932(" 標本(群)目の観測値は ");
+  const std::string residual_heading = con::to_cp932(" 調整観測値は ");
+  for (const auto& t : cases) {
+    const Result r = run(t.input);
+    EXPECT_EQ(r.status, 8) << t.input;
+    EXPECT_NE(r.err.find(std::string("error 1006 (severity 8): ") + t.what +
+                         " is beyond single precision"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find(echo_heading), std::string::npos) << t.input;
+    EXPECT_EQ(r.out.find(residual_heading), std::string::npos) << t.input;
   }
 }
 

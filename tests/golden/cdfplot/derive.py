@@ -6,7 +6,8 @@ precision rounding by struct packing) of the method, step by step: group means,
 residuals, sort, normal fit, tie groups counted over every residual (the
 literal quadratic rule, exact integer keys), grid, fitted values through the
 normal tail continued fractions (goldenlib.normal_upper_tail), and the F8.3
-fields; and the refusals (status 8, nothing on standard output). The C++
+fields; and the refusals (status 8, nothing on standard output), those of
+values beyond single precision included. The C++
 program is never consulted.
 
   usage: python3 derive.py [OUTDIR]   (default: this folder)
@@ -31,6 +32,7 @@ CASES = [
     ('grid-between-steps', ['2', '2', '5 4', '5 1 4 2 3', '2.5 7 1 9']),
     ('sigma-zero', ['1', '1', '2', '5 5']),
     ('size-zero-group-skipped', ['1', '3', '3 0 3', '1 2 3', '4 6 8']),
+    ('refuse-residual-overflow', ['1', '2', '3 3', '-3e38 0 3e38', '1 2 3']),
     ('refuse-m-ten', ['10', '1', '2', '1 2']),
     ('refuse-group-of-one', ['1', '2', '1 3', '5', '1 2 3']),
     ('refuse-size-negative', ['1', '2', '3 -2', '1 2 3']),
@@ -81,6 +83,10 @@ def derive(text):
     except EndOfInput:
         return b'', 12
     residuals = pooled_residuals(groups)
+    # Values beyond single precision are refused before any row: a residual,
+    # then the scale of the fit, a tie key, a grid point.
+    if any(math.isinf(v) for v in residuals):
+        return b'', 8
     residuals.sort()
     n = len(residuals)
     mean = 0.0
@@ -91,7 +97,11 @@ def derive(text):
         mean_deviation += abs(v - mean) / n
     mu = single(mean)
     sigma = single(mean_deviation / single(math.sqrt(single(0.63661975))))
+    if math.isinf(sigma):
+        return b'', 8
     p = 10 ** m if m >= 0 else 0
+    if any(math.isinf(single(v * p)) for v in residuals):
+        return b'', 8
     # Tie groups by the plain rule: count every residual per group.
     steps = [residuals[0]]
     counts_up_to = [0]
@@ -108,6 +118,8 @@ def derive(text):
     for _ in range(14):
         grid.append(single(residuals[0] + (grid_step * spread) / 10.0))
         grid_step += 1.0
+    if any(math.isinf(g) for g in grid):
+        return b'', 8
 
     def fitted(x):
         if sigma == 0.0:

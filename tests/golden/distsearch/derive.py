@@ -34,6 +34,7 @@ CASES = [
     ('refuse-eleven-groups', ['11']),
     ('refuse-size-1001', ['2', '5 1001']),
     ('end-of-input', ['2', '3 3', '1 2 3']),
+    ('refuse-residual-overflow', ['2', '3 3', '-3e38 0 3e38', '1 2 3']),
     ('mean-in-pooling-order', ['6', '5 5 2 3 2 2', '0.54 0.49 0.54 0.13 -0.96',
                                '0.24 -1.3 1.05 0.32 -0.46', '-1.13 -1.12', '1.56 -0.34 -0.39',
                                '0.0010000791 -0.0010000791', '1.0701341e-09 -1.0701341e-09']),
@@ -188,6 +189,9 @@ def derive(lines):
         return bytes(out), 8
 
     z = pooled_residuals(x)
+    # A residual beyond single precision is refused after the echo.
+    if any(math.isinf(v) for v in z):
+        return bytes(out), 8
     # search; the mean absolute residual runs over the residuals in pooling
     # order, before they are sorted for the distances
     a = 0.0
@@ -196,6 +200,10 @@ def derive(lines):
         for i in range(total_size):
             s += abs(z[i]) / total_size
         a = single(s)
+    f = scale_factors(a)
+    # So is a law's scale beyond single precision, before the residual heading.
+    if any(math.isinf(v) for v in f):
+        return bytes(out), 8
     out += free_form_record()
     out += free_form_record(cp932(' 調整観測値は '))
     out += records(echo_five_per_record(z, total_size))
@@ -204,7 +212,6 @@ def derive(lines):
     out += free_form_record(cp932('分布探索'))
     out += free_form_record()
     selection_sort(z, total_size)
-    f = scale_factors(a)
     dist = [ks_distance(TAILS[law], z, total_size, f[SCALE_FACTOR_OF_LAW[law]]) for law in range(7)]
     # report
     for law in range(7):
