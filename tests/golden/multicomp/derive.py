@@ -66,6 +66,8 @@ CASES = [
     ('refuse-size-zero', NOT_REACHED, ['2', '0 3', '4 5 6', '0.05']),
     ('refuse-size-negative', NOT_REACHED, ['3', '2 -3 2', '1 2', '3 4', '0.05']),
     ('refuse-one-group-negative', NOT_REACHED, ['1', '-5', '0.05']),
+    ('refuse-overflow-last-pair', NOT_REACHED,
+     ['3', '2 2 2', '1 2', '3e38 2e38', '-1e38 -2e38', '0.05']),
     ('end-of-input', NOT_REACHED, ['2', '3 3', '1 2 3', '4 5']),
 ]
 
@@ -108,6 +110,11 @@ def derive(text, percent_point):
         out += free_form_record()
         if any(n <= 0 for n in sizes):
             raise Refused
+        # every pair's differences, all checked before the first pair is written
+        for i in range(1, k):
+            for j in range(i + 1, k + 1):
+                if any(math.isinf(single(x - y)) for x in groups[i - 1] for y in groups[j - 1]):
+                    raise Refused
 
         out += record(blanks(3), cp932(' 漸近分布の上側'), blanks(1),
                       fixed_point(single(alpha * 100.0), 5, 1), blanks(1),
