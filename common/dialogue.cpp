@@ -42,19 +42,25 @@ void add_to_total(con::Console& c, GroupData& d, int i) {
   d.total_size = static_cast<int32_t>(t);
 }
 
-// Refuses a level that is not a probability (NaN included); 0 and 1 stand.
-void check_level(con::Console& c, float level) {
+// Refuses a level that is not a probability (NaN included); 0 and 1 stand,
+// unless refuse_zero: then 0 (either sign) is refused, having no percent point.
+void check_level(con::Console& c, float level, bool refuse_zero) {
   if (!(level >= 0.0f && level <= 1.0f)) {
     char text[32];
     const auto r = std::to_chars(text, text + sizeof text, level);
     c.refuse("the level " + std::string(text, r.ptr) + " is not a probability between 0 and 1");
+  }
+  if (refuse_zero && level == 0.0f) {
+    c.refuse(
+        "there is no percent point for the level 0; the level must be above 0 and at "
+        "most 1");
   }
 }
 
 }  // namespace
 
 void group_dialogue(con::Console& c, const DialogueTexts& t, int max_size, EchoPrinter echo,
-                    GroupData& d) {
+                    GroupData& d, bool refuse_level_zero) {
   const std::string group_head = con::to_cp932(t.group_head);
   const std::string group_obs = con::to_cp932(t.group_obs);
   const std::string group_more = con::to_cp932(t.group_more);
@@ -76,7 +82,7 @@ void group_dialogue(con::Console& c, const DialogueTexts& t, int max_size, EchoP
   if (t.level != nullptr) {
     c.write({con::to_cp932(t.level)});
     c.read_real(d.alpha);
-    check_level(c, d.alpha);
+    check_level(c, d.alpha, refuse_level_zero);
   }
   const std::string heading = con::to_cp932(t.echo_heading);
   for (int i = 0; i < d.held_group_count(); ++i) {

@@ -5,7 +5,8 @@
 //
 // Values the storage cannot hold, or no method can use, are refused right after
 // the read that brought them: fewer than 1 or more than 10 groups, a size above
-// the program's limit, a total outside 32 bits, a level outside [0, 1].
+// the program's limit, a total outside 32 bits, a level outside [0, 1] (and,
+// where the program asks, a level of 0).
 #ifndef COMMON_DIALOGUE_H
 #define COMMON_DIALOGUE_H
 
@@ -31,9 +32,11 @@ struct DialogueTexts {
 };
 
 // Runs the dialogue and the echo; fills every field of `data`.
-// max_size is the program's largest group.
+// max_size is the program's largest group. With refuse_level_zero a level of
+// 0 is refused too, right after its read: for a program whose critical value
+// is an upper percent point, which the level 0 does not have.
 void group_dialogue(con::Console& c, const DialogueTexts& texts, int max_size, EchoPrinter echo,
-                    GroupData& data);
+                    GroupData& data, bool refuse_level_zero = false);
 
 // Silent reader of the filters: the number of groups, the sizes, then each
 // group's observations, nothing printed. Same refusals as the dialogue.

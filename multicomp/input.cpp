@@ -1,8 +1,9 @@
 // Input stage of the comparison program: the shared group dialogue with its
 // own texts (groups counted with the counter つ) and its ten-to-a-line echo,
-// then the title and the lines stating the level and the confidence
-// coefficient, and last the refusal of an empty group, which has no ranks
-// and no differences to compare.
+// the level 0 refused there as it has no percent point, then the title and
+// the lines stating the level and the confidence coefficient, and last the
+// refusal of an empty group, which has no ranks and no differences to
+// compare (a single group included).
 #include <string>
 
 #include "common/dialogue.h"
@@ -33,7 +34,8 @@ void echo_ten_per_line(con::Console& c, const float* a, int32_t n) {
 }
 
 void read_input(con::Console& c, State& state) {
-  common::group_dialogue(c, kDialogueTexts, kLargestGroup, echo_ten_per_line, state.data);
+  common::group_dialogue(c, kDialogueTexts, kLargestGroup, echo_ten_per_line, state.data,
+                         /*refuse_level_zero=*/true);
 
   const float alpha = state.data.alpha;
   const float confidence = static_cast<float>(1.0 - static_cast<double>(alpha));
@@ -57,8 +59,7 @@ void read_input(con::Console& c, State& state) {
                  .text(con::to_cp932("の同時信頼区間を求める.")));
   c.write({});
 
-  // A single group is kept: there is no pair to compare.
-  if (state.data.group_count >= 2) common::refuse_small_groups(c, state.data, 1);
+  common::refuse_small_groups(c, state.data, 1);
 }
 
 }  // namespace multicomp

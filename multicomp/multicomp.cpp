@@ -1,7 +1,8 @@
-// One run of the comparison program: the input stage, the percent point of
-// the range law, then the report. The integration library's condition
-// messages, never switched on here, would go to standard output (unit 6) or
-// standard error (unit 0).
+// One run of the comparison program: the input stage, the refusal of data
+// whose pairwise differences overflow, the percent point of the range law,
+// then the report. The integration library's condition messages, never
+// switched on here, would go to standard output (unit 6) or standard error
+// (unit 0).
 #include "multicomp/multicomp.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ int run(const con::Io& io) {
     numlib::ConsoleSink sink(c, io.err);
     state->quadrature.sink = &sink;
     read_input(c, *state);
+    refuse_overflowing_differences(c, state->data);
     state->percent_point =
         range_percent_point(state->quadrature, state->data.group_count, state->data.alpha);
     write_report(c, *state);

@@ -37,10 +37,20 @@ void echo_ten_per_line(con::Console& c, const float* a, int32_t n);
 // The dialogue (group count, sizes, observations, level) with the echo of
 // every group, the title and the two lines stating the level and the
 // confidence coefficient. Fewer than 1 or more than 10 groups, a size above 50
-// and a level outside [0, 1] are refused right after their read; with two or
-// more groups, a group of no observation (size 0 or negative) is refused after
-// the level lines, before any result.
+// and a level outside (0, 1] are refused right after their read; a group of no
+// observation (size 0 or negative), even a single one, is refused after the
+// level lines, before any result.
 void read_input(con::Console& c, State& state);
+
+// ---- Refusal of overflowing differences (overflowing_differences.cpp) ----
+
+// Refuses the data when a difference of two observations of a pair, first
+// minus second as the interval takes it, is beyond single precision: the
+// interval's limits are picked from those differences, and one that
+// overflows is an infinity computed from finite data. Every pair is
+// checked, (1, 2), (1, 3), ... in turn, before the first is compared. Every
+// group holds 1 to 50 observations.
+void refuse_overflowing_differences(con::Console& c, const common::GroupData& data);
 
 // ---- Normal distribution (normal_distribution.cpp) ----
 
@@ -137,7 +147,7 @@ void write_pair_comparison(con::Console& c, int32_t pair_number, int32_t first, 
 
 // The report: the percent-point line, then every pair (1, 2), (1, 3), ... up
 // to the last two groups, compared and written in turn. Every group must hold
-// at least one observation when there are two or more groups.
+// at least one observation, and no difference of a pair may overflow.
 void write_report(con::Console& c, const State& state);
 
 }  // namespace multicomp

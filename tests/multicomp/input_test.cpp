@@ -79,12 +79,19 @@ TEST(ReadInput, Refusals) {
   EXPECT_EQ(run("11\n").out.substr(run("11\n").out.size() - 2), "\r\n");
 }
 
-// A single group of size 0 is kept (there is no pair to compare): the heading
-// alone. No group at all is refused right after the count read.
-TEST(ReadInput, FewGroupsKept) {
-  const Result one = run("1\n0\n0.05\n");
+// A single group of one or more observations is kept (there is no pair to
+// compare): the heading alone. A single group of size 0 is refused like an
+// empty group among several, after the blank line that follows the level
+// lines. No group at all is refused right after the count read.
+TEST(ReadInput, FewGroups) {
+  const Result one = run("1\n1\n5\n0.05\n");
   EXPECT_EQ(one.status, 0);
   EXPECT_NE(one.out.find(con::to_cp932("パーセント点；  0.000\r\n")), std::string::npos);
+  const Result empty = run("1\n0\n0.05\n");
+  EXPECT_EQ(empty.status, 8);
+  const std::string tail = con::to_cp932("の同時信頼区間を求める.\r\n \r\n");
+  ASSERT_GE(empty.out.size(), tail.size());
+  EXPECT_EQ(empty.out.substr(empty.out.size() - tail.size()), tail);
   const Result none = run("0\n0.05\n");
   EXPECT_EQ(none.status, 8);
   EXPECT_EQ(none.out, con::to_cp932(" 群の個数(10 以下)を入力して下さい\r\n"));

@@ -382,9 +382,10 @@ std::string anova_total(const char* text, const std::string& value) {
 // The level of the four tests is a probability: 5 (meant as 5 per cent), 1.5
 // and -0.05 are refused right after the level read, before the echo; 0 and 1
 // are accepted, and the report shows them (`keys0`, `keys1`) after the echo
-// of (1 2) and (3 4 5).
+// of (1 2) and (3 4 5). With zero_refused (multicomp, whose critical value is
+// a percent point, which the level 0 does not have) 0 is refused like 1.5.
 void add_levels(std::vector<Case>& m, const std::string& p, Run run, const Talk& t,
-                const Lines& keys0, const Lines& keys1) {
+                const Lines& keys0, const Lines& keys1, bool zero_refused = false) {
   const std::string data = "2\n2 3\n1 2\n3 4 5\n";
   const Lines asked = through_level(t, {2, 3});
   m.push_back({p, "level_5", run, data + "5\n", 8, asked});
@@ -398,7 +399,11 @@ void add_levels(std::vector<Case>& m, const std::string& p, Run run, const Talk&
     echoed = echoed + Lines{echo_row(t, {"1.00000", "2.00000"}), echo_line(t, 2),
                             echo_row(t, {"3.00000", "4.00000", "5.00000"})};
   }
-  m.push_back({p, "level_0", run, data + "0\n", 0, echoed, Match::kKeys, keys0});
+  if (zero_refused) {
+    m.push_back({p, "level_0", run, data + "0\n", 8, asked});
+  } else {
+    m.push_back({p, "level_0", run, data + "0\n", 0, echoed, Match::kKeys, keys0});
+  }
   m.push_back({p, "level_1", run, data + "1\n", 0, echoed, Match::kKeys, keys1});
 }
 
@@ -487,14 +492,13 @@ void add_multicomp(std::vector<Case>& m) {
   const std::string p = "multicomp";
   Run run = multicomp::run;
   add_interactive_common(m, p, run, t, 50);
-  // The title shows the level and the confidence coefficient 1 - level.
+  // The title shows the level and the confidence coefficient 1 - level; the
+  // level 0 has no percent point and is refused at its read.
   add_levels(
-      m, p, run, t,
-      {std::string(10, ' ') + " 水準" + " " + rj(7, "0.0000") + " " + "の同時検定と ",
-       std::string(3, ' ') + " 信頼係数" + " " + rj(7, "1.0000") + " " + "の同時信頼区間を求める."},
+      m, p, run, t, {},
       {std::string(10, ' ') + " 水準" + " " + rj(7, "1.0000") + " " + "の同時検定と ",
-       std::string(3, ' ') + " 信頼係数" + " " + rj(7, "0.0000") + " " +
-           "の同時信頼区間を求める."});
+       std::string(3, ' ') + " 信頼係数" + " " + rj(7, "0.0000") + " " + "の同時信頼区間を求める."},
+      /*zero_refused=*/true);
   // Empty and negative groups are refused after the title block, before the heading.
   add_size_refusals(m, p, run, t, "0.05\n");
   // A group of one is inside the model: (1) against (2 3): rank sum 1,

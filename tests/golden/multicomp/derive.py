@@ -66,6 +66,9 @@ CASES = [
     ('refuse-size-51', NOT_REACHED, ['2', '3 51']),
     ('refuse-size-zero', NOT_REACHED, ['2', '0 3', '4 5 6', '0.05']),
     ('refuse-size-negative', NOT_REACHED, ['3', '2 -3 2', '1 2', '3 4', '0.05']),
+    ('refuse-one-group-negative', NOT_REACHED, ['1', '-5', '0.05']),
+    ('refuse-overflow-last-pair', NOT_REACHED,
+     ['3', '2 2 2', '1 2', '3e38 2e38', '-1e38 -2e38', '0.05']),
     ('end-of-input', NOT_REACHED, ['2', '3 3', '1 2 3', '4 5']),
 ]
 
@@ -90,7 +93,8 @@ def derive(text, percent_point):
             groups.append([single(float(next_token())) for _ in range(max(n, 0))])
         out += free_form_record(cp932('有意水準を入力して下さい. '))
         alpha = single(float(next_token()))
-        if not 0.0 <= alpha <= 1.0:
+        # the level 0 has no percent point
+        if not 0.0 < alpha <= 1.0:
             raise Refused
         for i, g in enumerate(groups, 1):
             out += free_form_record(cp932('第'), i, cp932(' 群の観測値は '))
@@ -105,8 +109,13 @@ def derive(text, percent_point):
         out += record(blanks(3), cp932(' 信頼係数'), blanks(1), fixed_point(confidence, 7, 4),
                       blanks(1), cp932('の同時信頼区間を求める.'))
         out += free_form_record()
-        if k >= 2 and any(n <= 0 for n in sizes):
+        if any(n <= 0 for n in sizes):
             raise Refused
+        # every pair's differences, all checked before the first pair is written
+        for i in range(1, k):
+            for j in range(i + 1, k + 1):
+                if any(math.isinf(single(x - y)) for x in groups[i - 1] for y in groups[j - 1]):
+                    raise Refused
 
         out += record(blanks(3), cp932(' 漸近分布の上側'), blanks(1),
                       fixed_point(single(alpha * 100.0), 5, 1), blanks(1),
