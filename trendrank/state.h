@@ -108,7 +108,8 @@ NormalPair normal_deviate_pair(common::NonzeroUniformGenerator& gen);
 // statistics of both tests and their P values: from 9999 rearrangements of
 // the ranks by the permutation generator, or, when every group holds at least
 // 30 observations, from 9999 simulations of the limiting law by the deviate
-// generator.
+// generator (a NaN normalized statistic, every observation equal, gives NaN
+// P values there).
 void statistics_and_p_values(State& state);
 
 // The randomized decisions at the level, the trend test first and then the

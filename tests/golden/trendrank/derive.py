@@ -132,8 +132,10 @@ def both_tests(groups, generator):
                 c1 += 1
             if v >= t2:
                 c2 += 1
-        p1 = single(c1 / 10000.0)
-        p2 = single(c2 / 10000.0)
+        # A NaN normalised statistic (every rank tied) compares with no
+        # simulated value; its P values are that NaN, not a share of 0.
+        p1 = t1 if math.isnan(t1) else single(c1 / 10000.0)
+        p2 = t2 if math.isnan(t2) else single(c2 / 10000.0)
         results += [p1, p1, p2, p2]
     else:
         m = ntot - sizes[0]
@@ -314,6 +316,7 @@ def derive_cases():
                                            [[1.5, 2.5, 2.5], [2.5, 4, 1], [3, 6, 5, 2.5]], '0.062')
     out['all-equal'] = full_case('all-equal', [[7, 7, 7], [7, 7, 7, 7], [7, 7, 7, 7, 7]], '0.05',
                                  size_lines='3 4\n5')
+    out['all-equal-simulation'] = full_case('all-equal-simulation', [[5] * 30] * 3, '0.05')
     echo_vals = [[1234567.5, -0.000004, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
                  [11, 12, 13, 14, 15.125], [0.5, -2]]
     out['echo-widths'] = full_case('echo-widths', echo_vals, '0.05', size_lines='12 5\n2',
