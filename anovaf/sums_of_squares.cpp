@@ -84,8 +84,8 @@ void compute_sums_of_squares(State& state) {
       total < within ? 0.0 : static_cast<double>(total) - static_cast<double>(within);
   state.between_sum_of_squares = static_cast<float>(between);
 
-  state.between_mean_square = static_cast<float>(
-      between / static_cast<double>(between_groups_degrees_of_freedom(data)));
+  state.between_mean_square =
+      static_cast<float>(between / static_cast<double>(between_groups_degrees_of_freedom(data)));
   const double within_mean_square =
       static_cast<double>(within) / static_cast<double>(within_groups_degrees_of_freedom(data));
   state.f_statistic =

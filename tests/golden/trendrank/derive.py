@@ -332,6 +332,12 @@ def derive_cases():
                                         [[1, 2], [], [5]], None, 8)
     out['refuse-negative-sizes'] = partial_case('2\n-3 -5\n0.05\n', 2, [-3, -5], [[], []],
                                                 None, 8)
+    # 3e38 - (-3e38) = 6e38 is beyond single precision (largest 3.4028235e38):
+    # the differences of the effects overflow, refused after the echo, before
+    # the first effect line.
+    out['refuse-overflowing-differences'] = partial_case(
+        '2\n2 2\n3e38 2e38\n-3e38 -2e38\n0.05\n', 2, [2, 2],
+        [[3e38, 2e38], [-3e38, -2e38]], None, 8)
     out['end-of-input'] = partial_case('2\n3 2\n1 2 3\n4\n', 2, [3, 2], [[1, 2, 3], []],
                                        'eof-in-group:2', 12)
     return [Case(name, text, expected, status) for name, (text, expected, status) in out.items()]
