@@ -23,7 +23,7 @@ struct State {
   float grand_mean = 0.0f;                       // mean of all observations
   float within_sum_of_squares = 0.0f;            // squared deviations from the group means
   float total_sum_of_squares = 0.0f;             // squared deviations from the grand mean
-  float between_sum_of_squares = 0.0f;           // total minus within, as reported
+  float between_sum_of_squares = 0.0f;           // total minus within (0 if below), as reported
   float between_mean_square = 0.0f;              // between variation over K - 1
   float f_statistic = 0.0f;                      // between over within mean square
   float p_value = 0.0f;                          // Pr(F(K - 1, NT - K) > f_statistic)
@@ -49,10 +49,13 @@ int64_t within_groups_degrees_of_freedom(const common::GroupData& data);
 void compute_group_and_grand_means(State& state);
 
 // From the means: the within, total and between sums of squares, the between
-// mean square and the F statistic. Degenerate data give the IEEE results of
-// the divisions (NaN F when every group holds one observation or all are
-// equal, a non-finite F for a single group); sums beyond single precision come
-// out infinite, for refuse_infinite_sums to refuse.
+// mean square and the F statistic. When every observation is equal the within
+// and total sums are 0, whatever the rounding of the means; a stored total
+// below the stored within sum gives a between variation of 0 (so F is 0).
+// Degenerate data give the IEEE results of the divisions (NaN F when every
+// group holds one observation or all are equal, a non-finite F for a single
+// group); sums beyond single precision come out infinite, for
+// refuse_infinite_sums to refuse.
 void compute_sums_of_squares(State& state);
 
 // The refusal stage, after the sums of squares: refuses (status 8, before any

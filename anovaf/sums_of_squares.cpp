@@ -2,14 +2,41 @@
 // group mean and from the grand mean are summed in double from the stored
 // single sums over the even part of the group, then stored in single; an odd
 // group's last squares are added to those stored values and stored again.
-// Groups of size 0 or below add nothing. The between mean square divides the
-// unrounded difference total - within by K - 1; F divides it by the within
-// mean square kept in double.
+// Groups of size 0 or below add nothing. When every stored observation is
+// the same value both sums are exactly 0: the group and grand means, each
+// rounded to single from a rounded sum, can differ from that value and from
+// each other in the last place, and their squared deviations would otherwise
+// make a variation out of data that have none. The between variation is the
+// unrounded difference total - within, or 0 where the stored total is below
+// the stored within sum (rounding, not a variation below 0); the between
+// mean square divides it by K - 1; F divides that by the within mean square
+// kept in double.
 #include <cstdint>
 
 #include "anovaf/state.h"
 
 namespace anovaf {
+
+namespace {
+
+// True when every observation the groups hold is the same stored value (and
+// at least one is held).
+bool every_observation_equal(const common::GroupData& data) {
+  const float* first = nullptr;
+  for (int j = 0; j < data.held_group_count(); ++j) {
+    const float* x = data.observations[j];
+    for (int i = 0; i < data.held_size(j); ++i) {
+      if (first == nullptr) {
+        first = &x[i];
+      } else if (x[i] != *first) {
+        return false;
+      }
+    }
+  }
+  return first != nullptr;
+}
+
+}  // namespace
 
 int64_t between_groups_degrees_of_freedom(const common::GroupData& data) {
   return static_cast<int64_t>(data.group_count) - 1;
@@ -47,14 +74,18 @@ void compute_sums_of_squares(State& state) {
       total = static_cast<float>(static_cast<double>(total) + from_grand * from_grand);
     }
   }
+  if (every_observation_equal(data)) {
+    within = 0.0f;
+    total = 0.0f;
+  }
   state.within_sum_of_squares = within;
   state.total_sum_of_squares = total;
-  state.between_sum_of_squares =
-      static_cast<float>(static_cast<double>(total) - static_cast<double>(within));
+  const double between =
+      total < within ? 0.0 : static_cast<double>(total) - static_cast<double>(within);
+  state.between_sum_of_squares = static_cast<float>(between);
 
   state.between_mean_square =
-      static_cast<float>((static_cast<double>(total) - static_cast<double>(within)) /
-                         static_cast<double>(between_groups_degrees_of_freedom(data)));
+      static_cast<float>(between / static_cast<double>(between_groups_degrees_of_freedom(data)));
   const double within_mean_square =
       static_cast<double>(within) / static_cast<double>(within_groups_degrees_of_freedom(data));
   state.f_statistic =

@@ -2,16 +2,67 @@
 // averages. Differences, residuals and averages are formed in double and
 // rounded to single where stored; the shift table is antisymmetric by negation
 // (d[j][i] = -d[i][j]) with zeros on the diagonal. Work arrays are sized to the
-// data, so any group sizes the data set holds are safe.
+// data, so any group sizes the data set holds are safe. The refusal of data
+// whose estimates overflow forms each difference and residual the same way as
+// the estimates do.
 #include "common/rank_estimates.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "common/median.h"
+#include "common/overflow.h"
 
 namespace common {
+
+namespace {
+
+// A difference of two observations, formed in double and stored in single.
+float stored_difference(float x, float y) {
+  return static_cast<float>(static_cast<double>(x) - static_cast<double>(y));
+}
+
+// A residual: an observation minus its group's raw effect, formed in double
+// and stored in single.
+float stored_residual(float x, float effect) {
+  return static_cast<float>(static_cast<double>(x) - static_cast<double>(effect));
+}
+
+bool some_difference_overflows(const GroupData& data) {
+  const int k = data.held_group_count();
+  for (int i = 0; i + 1 < k; ++i) {
+    for (int j = i + 1; j < k; ++j) {
+      for (int a = 0; a < data.held_size(i); ++a) {
+        for (int b = 0; b < data.held_size(j); ++b) {
+          if (std::isinf(stored_difference(data.observations[i][a], data.observations[j][b]))) {
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool some_residual_overflows(const GroupData& data, const float* theta) {
+  for (int g = 0; g < data.held_group_count(); ++g) {
+    for (int b = 0; b < data.held_size(g); ++b) {
+      if (std::isinf(stored_residual(data.observations[g][b], theta[g]))) return true;
+    }
+  }
+  return false;
+}
+
+bool some_value_infinite(const float* values, int k) {
+  for (int i = 0; i < k; ++i) {
+    if (std::isinf(values[i])) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void rank_effects(const GroupData& data, float* theta) {
   const int k = data.held_group_count();
@@ -25,8 +76,7 @@ void rank_effects(const GroupData& data, float* theta) {
       diff.reserve(static_cast<size_t>(ni) * static_cast<size_t>(nj));
       for (int a = 0; a < ni; ++a) {
         for (int b = 0; b < nj; ++b) {
-          diff.push_back(static_cast<float>(static_cast<double>(data.observations[i][a]) -
-                                            static_cast<double>(data.observations[j][b])));
+          diff.push_back(stored_difference(data.observations[i][a], data.observations[j][b]));
         }
       }
       const float med = median_of_scratch(diff.data(), static_cast<int32_t>(diff.size()));
@@ -52,8 +102,7 @@ float rank_centre(const GroupData& data, const float* theta) {
   for (int g = 0; g < k; ++g) {
     const int n = data.held_size(g);
     for (int b = 0; b < n; ++b) {
-      e.push_back(static_cast<float>(static_cast<double>(data.observations[g][b]) -
-                                     static_cast<double>(theta[g])));
+      e.push_back(stored_residual(data.observations[g][b], theta[g]));
     }
   }
   const size_t ne = e.size();
@@ -89,6 +138,23 @@ float grand_mean(const GroupData& d) {
 void locations_about(float base, const float* effects, int k, float* locations) {
   for (int i = 0; i < k; ++i) {
     locations[i] = static_cast<float>(static_cast<double>(base) + static_cast<double>(effects[i]));
+  }
+}
+
+void refuse_overflowing_estimates(con::Console& c, const GroupData& data, const float* theta,
+                                  const float* centre_locations, const float* mean_locations,
+                                  int k) {
+  if (some_difference_overflows(data)) {
+    refuse_overflow(c, "the difference of two observations in different groups");
+  }
+  if (some_residual_overflows(data, theta)) {
+    refuse_overflow(c, "the residual of an observation about its group's effect");
+  }
+  if (some_value_infinite(centre_locations, k)) {
+    refuse_overflow(c, "the location of a group about the centre");
+  }
+  if (some_value_infinite(mean_locations, k)) {
+    refuse_overflow(c, "the location of a group about the grand mean");
   }
 }
 

@@ -7,6 +7,7 @@
 #define COMMON_RANK_ESTIMATES_H
 
 #include "common/group_data.h"
+#include "console/console.h"
 
 namespace common {
 
@@ -33,6 +34,20 @@ float grand_mean(const GroupData& data);
 // locations[i] = base + effects[i], added in double and stored in single, for
 // i < k.
 void locations_about(float base, const float* effects, int k, float* locations);
+
+// Refuses (common::refuse_overflow: status 8, message 1006) data whose rank
+// estimates overflow single precision, before anything is printed from them.
+// Checked in the order they are computed: every difference of an observation
+// of one group and one of a later group, stored as rank_effects stores it;
+// every residual of an observation about its group's raw effect theta, stored
+// as rank_centre stores it; then each group's location about the centre and
+// about the grand mean (k values each, as stored). The rest cannot overflow
+// once these are finite: an effect is a weighted average of medians of the
+// differences, the Walsh averages and the centre lie between residuals, and
+// the grand mean between observations.
+void refuse_overflowing_estimates(con::Console& c, const GroupData& data, const float* theta,
+                                  const float* centre_locations, const float* mean_locations,
+                                  int k);
 
 }  // namespace common
 

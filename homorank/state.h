@@ -1,7 +1,8 @@
 // The run state of the homogeneity test and the routines of its stages: the
-// input, the Kruskal-Wallis test, the rank estimates, the decision and the
-// report. One State is made fresh for every run, so nothing survives from one
-// data set to the next. Arrays are 0-based: element [i] belongs to group i+1.
+// input, the Kruskal-Wallis test, the rank estimates, the decision, the
+// refusal of estimates beyond single precision and the report. One State is
+// made fresh for every run, so nothing survives from one data set to the
+// next. Arrays are 0-based: element [i] belongs to group i+1.
 #ifndef HOMORANK_STATE_H
 #define HOMORANK_STATE_H
 
@@ -98,6 +99,13 @@ LocationEstimates estimate_group_locations(const common::GroupData& data);
 // into state.decision, drawing from state.generator (after the
 // rearrangements) only when the level falls between the two P values.
 void decide_homogeneity(State& state);
+
+// The refusal stage, after the estimates: refuses (status 8, before the
+// first report line) data whose estimates overflow single precision: a
+// difference of two observations in different groups, a residual about an
+// effect, or a location about the centre or the grand mean
+// (common::refuse_overflowing_estimates).
+void refuse_overflowing_estimates(con::Console& c, const State& state);
 
 // The report stage, after the echo: the ranks, the mean ranks and TR, then the
 // title, TR, H, the P value or range, the decision lines and the estimates.

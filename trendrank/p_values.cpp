@@ -17,7 +17,8 @@ namespace trendrank {
 namespace {
 
 // Simulated statistics of both tests, each counted when at least the observed
-// normalized statistic (unrounded; a NaN observed value counts nothing).
+// normalized statistic (unrounded). A NaN observed value (every rank tied)
+// compares with no simulated value: its P values are that NaN, not a share.
 void simulate_limiting_law(State& state) {
   const int32_t k = state.data.held_group_count();
   float shares[common::kMaxGroups + 1] = {};
@@ -61,9 +62,13 @@ void simulate_limiting_law(State& state) {
     if (trend >= observed_trend) ++trend_count;
     if (departure >= observed_departure) ++departure_count;
   }
-  state.trend.p_at_least = common::share_of_repeats(trend_count);
+  state.trend.p_at_least = std::isnan(state.trend.normalized)
+                               ? state.trend.normalized
+                               : common::share_of_repeats(trend_count);
   state.trend.p_above = state.trend.p_at_least;
-  state.departure.p_at_least = common::share_of_repeats(departure_count);
+  state.departure.p_at_least = std::isnan(state.departure.normalized)
+                                   ? state.departure.normalized
+                                   : common::share_of_repeats(departure_count);
   state.departure.p_above = state.departure.p_at_least;
 }
 

@@ -1,11 +1,11 @@
 // The run state of trendrank, made fresh for every run, and the stages and
 // computations that fill it, in the order the run calls them: input, the
 // statistics and P values of the two tests, their decisions, the estimates,
-// the report. Arrays are 0-based: element [i] belongs to group i+1.
-// The numeric routines (isotonic_fit, smallest_block_average,
-// weighted_block_average, arrangement_sums, normalized_statistics,
-// normal_deviate_pair) take their inputs as arguments and neither print nor
-// stop.
+// the refusal of estimates beyond single precision, the report. Arrays are
+// 0-based: element [i] belongs to group i+1. The numeric routines
+// (isotonic_fit, smallest_block_average, weighted_block_average,
+// arrangement_sums, normalized_statistics, normal_deviate_pair) take their
+// inputs as arguments and neither print nor stop.
 #ifndef TRENDRANK_STATE_H
 #define TRENDRANK_STATE_H
 
@@ -108,7 +108,8 @@ NormalPair normal_deviate_pair(common::NonzeroUniformGenerator& gen);
 // statistics of both tests and their P values: from 9999 rearrangements of
 // the ranks by the permutation generator, or, when every group holds at least
 // 30 observations, from 9999 simulations of the limiting law by the deviate
-// generator.
+// generator (a NaN normalized statistic, every observation equal, gives NaN
+// P values there).
 void statistics_and_p_values(State& state);
 
 // The randomized decisions at the level, the trend test first and then the
@@ -120,6 +121,13 @@ void decide_both_tests(State& state);
 // group_weights, the centre, the grand mean, and the location estimates of
 // every group around the centre and around the grand mean.
 void estimate_effects_and_locations(State& state);
+
+// The refusal stage, after the estimates: refuses (status 8, before the
+// first report line) data whose estimates overflow single precision: a
+// difference of two observations in different groups, a residual about a
+// raw effect, or a location about the centre or the grand mean
+// (common::refuse_overflowing_estimates).
+void refuse_overflowing_estimates(con::Console& c, const State& state);
 
 // One unlabelled line per group: weight, raw effect, smoothed effect (the
 // first lines of the report).

@@ -1,6 +1,7 @@
-// The program: input, the two tests, their decisions, the estimates and the
-// report, once, in this order, on a fresh state. The program writes no closing
-// text; the exit status is the console layer's.
+// The program: input, the two tests, their decisions, the estimates, the
+// refusal of estimates beyond single precision and the report, once, in this
+// order, on a fresh state. The program writes no closing text; the exit
+// status is the console layer's.
 #include "trendrank/trendrank.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ int run(const con::Io& io) {
     statistics_and_p_values(*state);
     decide_both_tests(*state);
     estimate_effects_and_locations(*state);
+    refuse_overflowing_estimates(c, *state);
     write_report(c, *state);
   });
 }

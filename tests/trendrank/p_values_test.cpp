@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/floats.h"
 #include "support/groups.h"
 #include "trendrank/test_helpers.h"
 
@@ -102,17 +103,20 @@ TEST(StatisticsAndPValues, DegenerateCases) {
       // No rank moves: every repetition reproduces the observed statistics (both 0).
       {"single small group", state_with({{4, 1, 3}}), 0.9999f, 0.0f, 0.9999f, 0.0f},
       {"all equal, rearranged", state_with({{2, 2}, {2, 2, 2}}), 0.9999f, 0.0f, 0.9999f, 0.0f},
-      // NaN observed normalised statistics: no simulated value compares.
+      // NaN observed normalised statistics: no simulated value compares, so
+      // the P values are that NaN (of 0/0), not a share of 0.
       {"all equal, simulated",
-       state_with({std::vector<float>(30, 1.0f), std::vector<float>(30, 1.0f)}), 0.0f, 0.0f, 0.0f,
-       0.0f},
+       state_with({std::vector<float>(30, 1.0f), std::vector<float>(30, 1.0f)}),
+       testsupport::invalid_nanf(), testsupport::invalid_nanf(), testsupport::invalid_nanf(),
+       testsupport::invalid_nanf()},
   };
+  using testsupport::bits;
   for (Case& tc : cases) {
     trendrank::statistics_and_p_values(*tc.state);
-    EXPECT_EQ(tc.state->trend.p_at_least, tc.trend_at_least) << tc.name;
-    EXPECT_EQ(tc.state->trend.p_above, tc.trend_above) << tc.name;
-    EXPECT_EQ(tc.state->departure.p_at_least, tc.departure_at_least) << tc.name;
-    EXPECT_EQ(tc.state->departure.p_above, tc.departure_above) << tc.name;
+    EXPECT_EQ(bits(tc.state->trend.p_at_least), bits(tc.trend_at_least)) << tc.name;
+    EXPECT_EQ(bits(tc.state->trend.p_above), bits(tc.trend_above)) << tc.name;
+    EXPECT_EQ(bits(tc.state->departure.p_at_least), bits(tc.departure_at_least)) << tc.name;
+    EXPECT_EQ(bits(tc.state->departure.p_above), bits(tc.departure_above)) << tc.name;
   }
 }
 

@@ -1,5 +1,5 @@
-// Whole runs in one process: fresh state for every run, extreme data that make
-// a raw effect NaN, and the refusal of an empty group.
+// Whole runs in one process: fresh state for every run, the refusal of extreme
+// data whose differences overflow, and the refusal of an empty group.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,13 +23,20 @@ TEST(Run, TwoRunsInOneProcessAreIdentical) {
   EXPECT_TRUE(a.err.empty());
 }
 
-TEST(Run, ExtremeValuesMakeANaNEffectAndTheRunEnds) {
-  // Differences of +-3e38 overflow to infinities: the raw effect of group 1 is
-  // inf - inf. The smoothing must still end and write every value.
+TEST(Run, ExtremeValuesAreRefusedBeforeTheReport) {
+  // Differences of +-3e38 overflow single precision (6e38): the raw effect of
+  // group 1 would be inf - inf. Refused after the echo, before the first
+  // effect line.
   const Result r = run("3\n2 1 1\n3e38 -3e38\n-3e38\n3e38\n0.05\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("NaN"), std::string::npos);
-  EXPECT_NE(r.out.find(con::to_cp932(" 分布の対称性が仮定できないとき ")), std::string::npos);
+  EXPECT_EQ(r.status, 8);
+  EXPECT_EQ(r.out.find("NaN"), std::string::npos);
+  const std::string last_echo = con::to_cp932(" 第3  標本目の観測値は ") + "\r\n  ***********\r\n";
+  ASSERT_GE(r.out.size(), last_echo.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - last_echo.size()), last_echo);
+  EXPECT_NE(r.err.find("error 1006 (severity 8): the difference of two observations in different "
+                       "groups is beyond single precision"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST(Run, RefusesEmptyGroupAfterTheEcho) {

@@ -151,7 +151,11 @@ add_case("refuse-size-101", ["2", "3 101"],
 # rather than by hand: every sum in double, the grand total, SW and ST stored
 # in single after each group's even part, an odd group's last term added to
 # the stored value; MSB in single; the F divisor SW / (NT - K) kept in double.
-from goldenlib import single, fixed_point_text  # noqa: E402
+# Two rules of the method on top of the stores: observations that are all
+# the same value have no variation, SW = ST = 0 (F = 0/0); and a stored ST
+# below the stored SW leaves no variation between the groups, so the between
+# variation, MSB and F are 0.
+from goldenlib import single, fixed_point_text, ieee_divide  # noqa: E402
 
 
 def decimal_model(groups):
@@ -179,13 +183,16 @@ def decimal_model(groups):
         sw, st = single(w), single(t)
         if even < len(g):
             sw, st = single(sw + (g[-1] - m) ** 2), single(st + (g[-1] - gm) ** 2)
-    msb = single((st - sw) / (k - 1))
-    f = single(msb / (sw / (nt - k)))
+    if len({v for g in x for v in g}) == 1:
+        sw = st = 0.0
+    between = max(st - sw, 0.0)
+    msb = single(between / (k - 1))
+    f = single(ieee_divide(msb, ieee_divide(sw, nt - k)))
     p = lambda v: fixed_point_text(v, 10, 5).strip()  # noqa: E731
     return dict(echo=[[fixed_point_text(v, 11, 5).strip() for v in g] for g in x],
-                sw="%.5f" % sw, st="%.5f" % st, between="%.5f" % single(st - sw), f=p(f),
+                sw="%.5f" % sw, st="%.5f" % st, between="%.5f" % single(between), f=p(f),
                 effects=[p(single(m - gm)) for m in xm], gm=p(gm),
-                var=p(single(sw / (nt - k))), means=[p(m) for m in xm])
+                var=p(single(ieee_divide(sw, nt - k))), means=[p(m) for m in xm])
 
 
 def decimal_case(name, groups, level, pvalue, rejected):
@@ -211,6 +218,26 @@ decimal_case("odd-groups-stored-sums", [
     "36.19 37.08 47.91 44.48 53.52 37.45 66.08 50.61 58.74 63.59".split(),
     "25.48 45.78 56.39 42.44 63.90 49.85 53.64 50.93 39.20 69.96 50.64".split(),
     "30.38 53.68 32.57 67.90 39.97 51.78 48.22 55.87 43.39".split()], "0.05", "0.85150", False)
+
+# Every observation 12345.7 in groups of 13 and 7: the group sum of 13 rounds
+# to single so that the first group's mean is one place off the value, and
+# the grand mean is off as well; from those means SW and ST would be about
+# 1.2e-5 and 1.9e-5 and F 9.69 (P 0.006, rejected). All observations equal:
+# SW = ST = 0, F = 0/0 and P are -NaN, not rejected; the means and effects as
+# the stores give them (the first group's effect and the grand mean print
+# from the rounded sums).
+decimal_case("identical-not-rejected", [["12345.7"] * 13, ["12345.7"] * 7], "0.05", "-NaN",
+             False)
+
+# Three groups of six values 99999.00, 99999.01 and 99999.02 (stored
+# 99999.0, 99999.0078125, 99999.0234375): the stored ST 0.00165 is below the
+# stored SW 0.00238, so the between variation, MSB and F are 0; P is the F
+# tail at 0, 1 (the beta argument is 1, so the start value is 1 and every
+# term is 0): 1.00000, not rejected.
+decimal_case("total-below-within", [
+    "99999.01 99999.02 99999 99999.02 99999.02 99999.01".split(),
+    "99999.02 99999 99999.01 99999.02 99999.01 99999.02".split(),
+    "99999.01 99999 99999.01 99999.02 99999.02 99999.02".split()], "0.05", "1.00000", False)
 
 
 if __name__ == '__main__':

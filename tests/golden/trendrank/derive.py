@@ -132,8 +132,10 @@ def both_tests(groups, generator):
                 c1 += 1
             if v >= t2:
                 c2 += 1
-        p1 = single(c1 / 10000.0)
-        p2 = single(c2 / 10000.0)
+        # A NaN normalised statistic (every rank tied) compares with no
+        # simulated value; its P values are that NaN, not a share of 0.
+        p1 = t1 if math.isnan(t1) else single(c1 / 10000.0)
+        p2 = t2 if math.isnan(t2) else single(c2 / 10000.0)
         results += [p1, p1, p2, p2]
     else:
         m = ntot - sizes[0]
@@ -314,6 +316,7 @@ def derive_cases():
                                            [[1.5, 2.5, 2.5], [2.5, 4, 1], [3, 6, 5, 2.5]], '0.062')
     out['all-equal'] = full_case('all-equal', [[7, 7, 7], [7, 7, 7, 7], [7, 7, 7, 7, 7]], '0.05',
                                  size_lines='3 4\n5')
+    out['all-equal-simulation'] = full_case('all-equal-simulation', [[5] * 30] * 3, '0.05')
     echo_vals = [[1234567.5, -0.000004, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
                  [11, 12, 13, 14, 15.125], [0.5, -2]]
     out['echo-widths'] = full_case('echo-widths', echo_vals, '0.05', size_lines='12 5\n2',
@@ -341,6 +344,12 @@ def derive_cases():
                                         [[1, 2], [], [5]], None, 8)
     out['refuse-negative-sizes'] = partial_case('2\n-3 -5\n0.05\n', 2, [-3, -5], [[], []],
                                                 None, 8)
+    # 3e38 - (-3e38) = 6e38 is beyond single precision (largest 3.4028235e38):
+    # the differences of the effects overflow, refused after the echo, before
+    # the first effect line.
+    out['refuse-overflowing-differences'] = partial_case(
+        '2\n2 2\n3e38 2e38\n-3e38 -2e38\n0.05\n', 2, [2, 2],
+        [[3e38, 2e38], [-3e38, -2e38]], None, 8)
     out['end-of-input'] = partial_case('2\n3 2\n1 2 3\n4\n', 2, [3, 2], [[1, 2, 3], []],
                                        'eof-in-group:2', 12)
     return [Case(name, text, expected, status) for name, (text, expected, status) in out.items()]
