@@ -51,15 +51,17 @@ void compute_group_and_grand_means(State& state);
 // From the means: the within, total and between sums of squares, the between
 // mean square and the F statistic. When every observation is equal the within
 // and total sums are 0, whatever the rounding of the means; a stored total
-// below the stored within sum gives a between variation of 0 (so F is 0).
-// Degenerate data give the IEEE results of the divisions (NaN F when every
-// group holds one observation or all are equal, a non-finite F for a single
-// group); sums beyond single precision come out infinite, for
-// refuse_infinite_sums to refuse.
+// below the stored within sum gives a between variation of 0 (so F is 0), and
+// so does a single group. Degenerate data give the IEEE results of the
+// divisions (NaN F when every group holds one observation, all are equal or
+// there is one group; an infinite F when every group is constant and the
+// groups differ); sums, and an F from a within sum above 0, beyond single
+// precision come out infinite, for refuse_infinite_sums to refuse.
 void compute_sums_of_squares(State& state);
 
 // The refusal stage, after the sums of squares: refuses (status 8, before any
-// report line) a within-group or total sum of squares that came out infinite.
+// report line) a within-group or total sum of squares that came out infinite,
+// and an infinite F from a within sum above 0.
 void refuse_infinite_sums(con::Console& c, const State& state);
 
 // Each group's main effect (group mean minus grand mean) and the common

@@ -8,9 +8,11 @@
 // each other in the last place, and their squared deviations would otherwise
 // make a variation out of data that have none. The between variation is the
 // unrounded difference total - within, or 0 where the stored total is below
-// the stored within sum (rounding, not a variation below 0); the between
-// mean square divides it by K - 1; F divides that by the within mean square
-// kept in double.
+// the stored within sum (rounding, not a variation below 0) and where there
+// is one group (its mean and the grand mean, each rounded in its own way, can
+// differ in the last place, but one group has no variation between groups);
+// the between mean square divides it by K - 1; F divides that by the within
+// mean square kept in double.
 #include <cstdint>
 
 #include "anovaf/state.h"
@@ -80,8 +82,9 @@ void compute_sums_of_squares(State& state) {
   }
   state.within_sum_of_squares = within;
   state.total_sum_of_squares = total;
+  const bool no_variation_between = data.group_count == 1 || total < within;
   const double between =
-      total < within ? 0.0 : static_cast<double>(total) - static_cast<double>(within);
+      no_variation_between ? 0.0 : static_cast<double>(total) - static_cast<double>(within);
   state.between_sum_of_squares = static_cast<float>(between);
 
   state.between_mean_square =

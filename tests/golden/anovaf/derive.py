@@ -154,7 +154,7 @@ add_case("refuse-size-101", ["2", "3 101"],
 # Two rules of the method on top of the stores: observations that are all
 # the same value have no variation, SW = ST = 0 (F = 0/0); and a stored ST
 # below the stored SW leaves no variation between the groups, so the between
-# variation, MSB and F are 0.
+# variation, MSB and F are 0; so does a single group (MSB = 0/0).
 from goldenlib import single, fixed_point_text, ieee_divide  # noqa: E402
 
 
@@ -185,8 +185,8 @@ def decimal_model(groups):
             sw, st = single(sw + (g[-1] - m) ** 2), single(st + (g[-1] - gm) ** 2)
     if len({v for g in x for v in g}) == 1:
         sw = st = 0.0
-    between = max(st - sw, 0.0)
-    msb = single(between / (k - 1))
+    between = 0.0 if k == 1 else max(st - sw, 0.0)
+    msb = single(ieee_divide(between, k - 1))
     f = single(ieee_divide(msb, ieee_divide(sw, nt - k)))
     p = lambda v: fixed_point_text(v, 10, 5).strip()  # noqa: E731
     return dict(echo=[[fixed_point_text(v, 11, 5).strip() for v in g] for g in x],
@@ -238,6 +238,23 @@ decimal_case("total-below-within", [
     "99999.01 99999.02 99999 99999.02 99999.02 99999.01".split(),
     "99999.02 99999 99999.01 99999.02 99999.01 99999.02".split(),
     "99999.01 99999 99999.01 99999.02 99999.02 99999.02".split()], "0.05", "1.00000", False)
+
+# One group 99995.87 99992.55 99990.13 (stored 99995.8671875, 99992.546875,
+# 99990.1328125): the group mean is the stored sum over 3, 99992.8515625,
+# while the grand mean, from the sum of the even part and the last value
+# added to its stored value, is 99992.84375, one place below. From those
+# means ST 16.57849 is above SW 16.57843, but one group has no variation
+# between groups: between 0, MSB = 0/0, F and P -NaN, not rejected (not F
+# Inf from 0.00006 / 0). The effect 0.00781 and the means are as stored.
+decimal_case("one-group-means-apart", [["99995.87", "99992.55", "99990.13"]], "0.05", "-NaN",
+             False)
+
+# (1, 1.0000001), (1e15, 1e15): 1.0000001 is stored 1.00000012, so SW is
+# about 7e-15, above 0, and F = 1e30 / 7e-15 is beyond single precision: an
+# overflow of the division, not the infinite F of constant groups, so the
+# run is refused after the echo, before the first report line; status 8.
+add_case("refuse-f-overflow", ["2", "2 2", "1 1.0000001", "1e15 1e15", "0.05"],
+      dialogue([2, 2], [["1.00000", "1.00000"], ["*" * 11, "*" * 11]], 2), 8)
 
 
 if __name__ == '__main__':
