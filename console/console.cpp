@@ -2,8 +2,6 @@
 // from standard input, messages on standard error, and the frame of a run.
 #include "console/console.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -81,7 +79,7 @@ class Reader {
 
  private:
   void next_line(int64_t wanted) {
-    c_.flush_prompt();
+    c_.io_.out.flush();  // the prompt is on its way before the program waits
     line_.clear();
     pos_ = 0;
     int chr = c_.io_.in.rdbuf() ? c_.io_.in.rdbuf()->sgetc() : EOF;
@@ -274,10 +272,6 @@ void Console::read_ints(int32_t* dst, int64_t n) { reader_->read(dst, n); }
 
 void Console::read_reals(float* dst, int64_t n) { reader_->read(dst, n); }
 
-void Console::flush_prompt() {
-  if (io_.flush_before_read) io_.out.flush();
-}
-
 void Console::message(MessageId id, Severity severity, std::string_view text) {
   if (count_message(id, severity)) print_message(id, severity, text);
 }
@@ -382,7 +376,7 @@ int main_stdio(int (*run)(const Io&)) {
   std::signal(SIGPIPE, SIG_IGN);
   try {
     std::ios::sync_with_stdio(false);
-    Io io{std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1};
+    Io io{std::cin, std::cout, std::cerr};
     return run(io);
   } catch (const std::bad_alloc&) {
     // Memory ran out before the run could set up its console (the stream

@@ -187,7 +187,7 @@ TEST(Messages, FailedOutputStopsWithStatus16) {
   std::ostream lost(nullptr);
   std::ostringstream err;
   bool after = false;
-  const int status = con::run_program(con::Io{in, lost, err, false}, [&](con::Console& c) {
+  const int status = con::run_program(con::Io{in, lost, err}, [&](con::Console& c) {
     c.write({"report"});
     after = true;
   });
