@@ -98,7 +98,9 @@ class Console {
   // left null (",,", "/", "r*") keep the value already in storage. Before each
   // line is read, everything written so far (the prompt) is sent on, whatever
   // standard output is (a terminal, a pipe, a file): whoever answers sees the
-  // question before the program waits for the answer.
+  // question before the program waits for the answer. Input that cannot be
+  // read (standard input is a directory, an I/O error) stops the run with
+  // severity 16 and the system's reason.
   void read_ints(int32_t* dst, int64_t n);
   void read_reals(float* dst, int64_t n);
   void read_int(int32_t& v) { read_ints(&v, 1); }
