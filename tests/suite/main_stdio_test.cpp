@@ -132,10 +132,10 @@ TEST(MainStdio, FirstPromptReachesAPipeBeforeAnyInput) {
     close(in[0]);
     close(out[1]);
     close(null);
-    const Clock::time_point deadline = Clock::now() + kPatience;
-    EXPECT_EQ(read_until(out[0], prompt.size(), deadline), prompt)
+    EXPECT_EQ(read_until(out[0], prompt.size(), Clock::now() + kPatience), prompt)
         << p.name << ": the first prompt did not reach the pipe before any input was sent";
     close(in[1]);
+    const Clock::time_point deadline = Clock::now() + kPatience;
     read_until(out[0], std::string::npos, deadline);
     close(out[0]);
     EXPECT_EQ(wait_for(pid, deadline), 12) << p.name;
