@@ -4,12 +4,11 @@
 // so. What a program writes before its first read is taken from its run
 // function on an empty input, in this process.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -46,9 +45,9 @@ struct Program {
 // GR_PROGRAM_FILES, in the same order, each joined by commas).
 std::vector<Program> programs() {
   const std::map<std::string, Run> runs = {
-      {"trendrank", trendrank::run},   {"homorank", homorank::run}, {"multicomp", multicomp::run},
-      {"anovaf", anovaf::run},         {"distsearch", distsearch::run},
-      {"cdfplot", cdfplot::run},       {"boxplot", boxplot::run}};
+      {"trendrank", trendrank::run}, {"homorank", homorank::run},     {"multicomp", multicomp::run},
+      {"anovaf", anovaf::run},       {"distsearch", distsearch::run}, {"cdfplot", cdfplot::run},
+      {"boxplot", boxplot::run}};
   std::vector<Program> list;
   std::istringstream names(GR_PROGRAMS), files(GR_PROGRAM_FILES);
   std::string name, file;
@@ -77,7 +76,8 @@ std::string read_until(int fd, size_t want, Clock::time_point deadline) {
   std::string got;
   char buf[4096];
   while (got.size() < want) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) break;
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
