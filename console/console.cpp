@@ -2,14 +2,13 @@
 // from standard input, messages on standard error, and the frame of a run.
 #include "console/console.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ios>
 #include <iostream>
 #include <limits>
 #include <new>
@@ -81,16 +80,38 @@ class Reader {
 
  private:
   void next_line(int64_t wanted) {
-    c_.flush_prompt();
+    c_.io_.out.flush();  // the prompt is on its way before the program waits
     line_.clear();
     pos_ = 0;
-    int chr = c_.io_.in.rdbuf() ? c_.io_.in.rdbuf()->sgetc() : EOF;
-    if (chr == EOF || !std::getline(c_.io_.in, line_)) {
+    if (!get_line()) {
       c_.stop(kMsgEndOfInput, kEndOfInput,
               "end of input after line " + std::to_string(lineno_) + " while " +
                   std::to_string(wanted) + " more value(s) were expected; the run stops");
     }
     ++lineno_;
+  }
+
+  // Reads the next line into line_; false at the end of the input. A read
+  // that fails (standard input is a directory, an I/O error) is no end of the
+  // input: the run stops with severity 16 and the system's reason.
+  bool get_line() {
+    std::istream& in = c_.io_.in;
+    if (!in.rdbuf()) return false;
+    const std::ios_base::iostate thrown = in.exceptions();
+    try {
+      if (in.rdbuf()->sgetc() == EOF) return false;
+      // getline keeps a failure of the buffer to itself (the stream just
+      // goes bad) unless the stream passes such failures on.
+      in.exceptions(thrown | std::ios_base::badbit);
+      std::getline(in, line_);
+      in.exceptions(thrown);
+    } catch (const std::ios_base::failure& e) {
+      in.exceptions(thrown);
+      const std::string why =
+          e.code().category() == std::iostream_category() ? e.what() : e.code().message();
+      c_.stop(kMsgFault, kFault, "standard input could not be read (" + why + "); the run stops");
+    }
+    return !in.fail();
   }
 
   std::string where(size_t col) const {
@@ -274,10 +295,6 @@ void Console::read_ints(int32_t* dst, int64_t n) { reader_->read(dst, n); }
 
 void Console::read_reals(float* dst, int64_t n) { reader_->read(dst, n); }
 
-void Console::flush_prompt() {
-  if (io_.flush_before_read) io_.out.flush();
-}
-
 void Console::message(MessageId id, Severity severity, std::string_view text) {
   if (count_message(id, severity)) print_message(id, severity, text);
 }
@@ -382,7 +399,7 @@ int main_stdio(int (*run)(const Io&)) {
   std::signal(SIGPIPE, SIG_IGN);
   try {
     std::ios::sync_with_stdio(false);
-    Io io{std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1};
+    Io io{std::cin, std::cout, std::cerr};
     return run(io);
   } catch (const std::bad_alloc&) {
     // Memory ran out before the run could set up its console (the stream

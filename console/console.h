@@ -45,7 +45,6 @@ struct Io {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  bool flush_before_read = false;  // true when standard output is a terminal
 };
 
 // One item of a free-form output statement. A text item refers to the bytes it
@@ -96,7 +95,12 @@ class Console {
   // Free-form reads. Each read starts on a fresh input line and goes on to
   // further lines while values are still needed; what is left on the last line
   // it used is not seen again. A read of n <= 0 items consumes nothing. Items
-  // left null (",,", "/", "r*") keep the value already in storage.
+  // left null (",,", "/", "r*") keep the value already in storage. Before each
+  // line is read, everything written so far (the prompt) is sent on, whatever
+  // standard output is (a terminal, a pipe, a file): whoever answers sees the
+  // question before the program waits for the answer. Input that cannot be
+  // read (standard input is a directory, an I/O error) stops the run with
+  // severity 16 and the system's reason.
   void read_ints(int32_t* dst, int64_t n);
   void read_reals(float* dst, int64_t n);
   void read_int(int32_t& v) { read_ints(&v, 1); }
@@ -120,7 +124,6 @@ class Console {
 
  private:
   friend class Reader;
-  void flush_prompt();
   // Counts a message under its number and severity; true when its text is to
   // be printed (warnings beyond the first few are only counted, so their text
   // is never built).
@@ -144,11 +147,10 @@ class Console {
 // Stops and unexpected exceptions end the run with their status.
 int run_program(const Io& io, const std::function<void(Console&)>& body);
 
-// For main(): binary-safe standard streams, prompts flushed before reads when
-// standard output is a terminal, and SIGPIPE ignored so that writing to a
-// closed pipe fails like any other write (status 16). Running out of memory,
-// even before the run starts, ends with status 16 and its message. Returns the
-// exit status.
+// For main(): binary-safe standard streams and SIGPIPE ignored so that
+// writing to a closed pipe fails like any other write (status 16). Running out
+// of memory, even before the run starts, ends with status 16 and its message.
+// Returns the exit status.
 int main_stdio(int (*run)(const Io&));
 
 }  // namespace con

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out, err;
-  con::Io io{in, out, err, false};
+  con::Io io{in, out, err};
   int status = FUZZ_PROGRAM::run(io);
   // The exit status is always one of the layer's severities.
   if (status != 0 && status != 4 && status != 8 && status != 12 && status != 16) __builtin_trap();

@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
-"""Writes a fixed corpus of in-model data sets for every program.
+"""Writes a fixed corpus of data sets for every program: in-model data sets
+and, beside them, the inputs at the edges of the data model.
 
     tools/make-corpus.py OUT-DIR [--count N] [--seed S] [--program NAME...]
 
-OUT-DIR/<program>/NNN.in, N data sets per program (default 300), the same
-bytes on every run for the same seed. The data sets vary the number of groups
+OUT-DIR/<program>/NNN.in, N in-model data sets per program (default 300), the
+same bytes on every run for the same seed; and OUT-DIR/<program>/edge-*.in,
+a fixed list of inputs that warn, that are refused, that end early or that
+lie at the edge of the data model (see EDGE_SETS). The data sets vary the number of groups
 (1 to 10), the group sizes (odd and even, small, mixed, up to each program's
 limits, and on both sides of the 30-observation switch of trendrank and
 homorank), the values (integers, 2 and 6 decimals, ties, magnitudes from 1e-4
 to 1e7, one outlier, all values equal) and the separators (blanks, tabs,
 commas, one value a line, answers wrapped over several lines).
 
-Every data set stays inside the data model: at least one group, every group
-at least one observation (two for distsearch and cdfplot), group sizes and
-totals within the program's limits, levels strictly between 0 and 1, and
+Every NNN.in data set stays inside the data model: at least one group, every
+group at least one observation (two for distsearch and cdfplot), group sizes
+and totals within the program's limits, levels strictly between 0 and 1, and
 |x| <= 1e7 so that no sum of squared deviations can overflow single
 precision.
 """
@@ -224,6 +227,65 @@ def data_set(rng, i, name):
     return "\n".join(lines) + "\n"
 
 
+def edge_sets(name):
+    """The edge-*.in inputs of one program, by class: each class of input
+    outside the data model (the refusal matrix of the tests), warnings, the
+    edges of the level, and values near the ends of single precision (whose
+    computations may overflow) or below its normal range. Returns a list of
+    (class, text)."""
+    maxn, _, _, has_level, has_decimals, switch = LIMITS[name]
+    head = "1\n" if has_decimals else ""  # cdfplot's tie decimals come first
+    level = "0.05\n" if has_level else ""
+    sets = [
+        ("k_eleven", "11\n"),
+        ("k_zero", "0\n" + level),
+        ("k_minus_one", "-1\n" + level),
+        ("twenty_digits", "12345678901234567890\n"),
+        ("empty_input", ""),
+        ("size_above_limit", "2\n%d 3\n" % (maxn + 1)),
+        ("total_above_limit", "10\n" + ("%d " % maxn) * 9 + "%d\n" % (maxn + 1)),
+        ("total_32_bit", "2\n-2000000000 -2000000000\n"),
+        ("size_zero", "2\n3 0\n1 2 3\n" + level),
+        ("size_negative", "2\n3 -2\n1 2 3\n" + level),
+        ("first_size_negative", "2\n-3 3\n1 2 3\n" + level),
+        ("group_of_one", "2\n1 2\n5\n1 3\n" + level),
+        ("ends_mid_read", "2\n3 2\n1 2\n"),
+        ("real_overflow", "2\n2 3\n1 1e999\n"),
+        ("real_overflow_negative", "2\n2 3\n1 -3.5e38\n"),
+        ("repeat_2000000000", "2\n2000000000*3\n1 2 3\n2000000000*7\n" + level),
+        ("repeat_zero", "2\n0*3\n"),
+        ("bad_character", "2\n2 3\n1x 2\n3 4 5\n" + level),
+        # Seven bad characters: five warnings printed, seven counted.
+        ("bad_characters_seven", "2\n3 4\n1x 2y 3z\n4a 5b 6c 7-\n" + level),
+        ("lone_sign", "2\n2 2\n+ 1\n2 -\n" + level),
+        # Near the largest single-precision value, both signs and one sign.
+        ("near_max_mixed", "2\n3 3\n3e38 -3e38 1\n3.4e38 -3.4e38 2\n" + level),
+        ("near_max_positive", "2\n3 3\n3.4e38 3.3e38 3.2e38\n3.1e38 3e38 3.4e38\n" + level),
+        ("near_max_negative", "3\n2 2 2\n-3.4e38 -1e38\n-3.3e38 -2e38\n-3e38 1\n" + level),
+        ("subnormal", "2\n3 3\n1e-45 2e-45 1e-40\n0 -1e-45 1e-38\n" + level),
+    ]
+    if switch:
+        sets.append(("near_max_large_sample", "2\n30 30\n" + " ".join(
+            "%de36" % (v * 11) for v in range(1, 31)) + "\n" + " ".join(
+            "-%de36" % (v * 11) for v in range(1, 31)) + "\n" + level))
+    if has_level:
+        data = "2\n2 3\n1 2\n3 4 5\n"
+        sets += [("level_5", data + "5\n"), ("level_1_5", data + "1.5\n"),
+                 ("level_minus_0_05", data + "-0.05\n"), ("level_0", data + "0\n"),
+                 ("level_1", data + "1\n"),
+                 ("level_0_three_groups", "3\n4 3 5\n1 2 3 4\n5 6 7\n8 9 10 11 12\n0\n")]
+    if name == "anovaf":
+        sets.append(("sums_overflow", "2\n2 2\n2.5e19 0\n0 0\n0.05\n"))
+    if name == "homorank":
+        ones = " ".join(str(v) for v in range(1, 31)) + "\n"
+        sets.append(("chi_square_zero_k4", "4\n30 30 30 30\n" + ones * 4 + "0.05\n"))
+    if has_decimals:
+        sets = [(cls, head + text if text else text) for cls, text in sets]
+        sets += [("decimals_ten", "10\n2\n3 3\n1 2 3\n4 6 8\n"),
+                 ("decimals_minus_one", "-1\n2\n3 3\n1 2 3\n4 6 8\n")]
+    return sets
+
+
 def main():
     ap = argparse.ArgumentParser(description="Write the cross-build corpus.")
     ap.add_argument("out")
@@ -245,6 +307,9 @@ def main():
         for i in range(args.count):
             with open(os.path.join(folder, "%03d.in" % i), "w", newline="\n") as f:
                 f.write(data_set(rng, i, name))
+        for cls, text in edge_sets(name):
+            with open(os.path.join(folder, "edge-%s.in" % cls), "w", newline="\n") as f:
+                f.write(text)
     return 0
 
 

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <ios>
+#include <istream>
 #include <new>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "console/cp932.h"
@@ -166,6 +172,51 @@ TEST(FreeFormInput, EndOfInputStopsWithStatus12) {
   EXPECT_EQ(run("\n\n", [&](con::Console& k) { k.read_int(v[0]); }).status, 12);
 }
 
+// A stream buffer that serves its bytes, then fails the way a file that
+// cannot be read fails (an I/O error, with the system's error number).
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes)) {
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("read error", std::error_code(EIO, std::generic_category()));
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// Input that cannot be read, at the start of a line or within one, is no end
+// of input: message 1007 with the reason, status 16, after the values read.
+TEST(FreeFormInput, UnreadableInputStopsWithStatus16) {
+  for (const char* served : {"2\n", "2\n3"}) {
+    FailingBuffer buffer(served);
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    int32_t first = 0;
+    bool after = false;
+    const int status = con::run_program(con::Io{in, out, err}, [&](con::Console& c) {
+      c.read_int(first);
+      int32_t second = 0;
+      c.read_int(second);
+      after = true;
+    });
+    EXPECT_EQ(status, 16) << served;
+    EXPECT_EQ(first, 2);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(err.str(),
+              "fault 1007 (severity 16): standard input could not be read (Input/output error); "
+              "the run stops\r\n"
+              "message summary: number, severity, count\r\n"
+              "  1007  16  1\r\n"
+              "exit status 16\r\n")
+        << served;
+  }
+}
+
 TEST(FreeFormInput, LongLineIsReadWhole) {
   std::string line(1 << 20, ' ');
   line += "5\n";
@@ -202,7 +253,7 @@ TEST(Messages, FailedOutputStopsWithStatus16) {
   std::ostream lost(nullptr);
   std::ostringstream err;
   bool after = false;
-  const int status = con::run_program(con::Io{in, lost, err, false}, [&](con::Console& c) {
+  const int status = con::run_program(con::Io{in, lost, err}, [&](con::Console& c) {
     c.write({"report"});
     after = true;
   });

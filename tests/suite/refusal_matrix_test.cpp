@@ -779,7 +779,7 @@ TEST(RefusalMatrixWrite, FullDeviceEndsWithStatus16) {
   ASSERT_TRUE(full.is_open());
   std::istringstream in("2\n3 3\n1 2 3\n4 5 6\n0.05\n");
   std::ostringstream err;
-  const con::Io io{in, full, err, false};
+  const con::Io io{in, full, err};
   EXPECT_EQ(anovaf::run(io), 16);
   EXPECT_NE(err.str().find("standard output could not be written"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("exit status 16"), std::string::npos) << err.str();
@@ -794,7 +794,7 @@ TEST(RefusalMatrixWrite, FullDeviceForStandardErrorEndsWithStatus16) {
   std::istringstream in(
       "3\n4 5 3\n12.1 13.4 11.8 12.9\n14.2 15.1 13.7 14.8 15.0\n11.2 10.9 12.3\n1.5\n");
   std::ostringstream out;
-  const con::Io io{in, out, full, false};
+  const con::Io io{in, out, full};
   EXPECT_EQ(anovaf::run(io), 16);
 }
 

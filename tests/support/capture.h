@@ -21,7 +21,7 @@ struct Captured {
 inline Captured capture(const std::string& input, const std::function<void(con::Console&)>& body) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  con::Io io{in, out, err, false};
+  con::Io io{in, out, err};
   Captured r;
   r.status = con::run_program(io, body);
   r.out = out.str();
@@ -33,7 +33,7 @@ inline Captured capture(const std::string& input, const std::function<void(con::
 inline Captured capture_run(int (*run)(const con::Io&), const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  con::Io io{in, out, err, false};
+  con::Io io{in, out, err};
   Captured r;
   r.status = run(io);
   r.out = out.str();

@@ -15,7 +15,7 @@ namespace testsupport {
 inline std::string printed(const std::function<void(con::Console&)>& body) {
   std::istringstream in;
   std::ostringstream out, err;
-  con::Io io{in, out, err, false};
+  con::Io io{in, out, err};
   con::Console c(io);
   body(c);
   return out.str();
