@@ -165,7 +165,9 @@ Groups near_identical(Generator& g, int limit) {
 }
 
 // A centre, a scale, group shifts (a trend or random) and noise (a sum of
-// three uniforms), sometimes rounded to two decimals so that ties occur.
+// three uniforms), sometimes rounded to two decimals so that ties occur; one
+// set in eight has no noise, so every group is constant (anovaf's F is then
+// legitimately infinite where the groups differ).
 Groups spread(Generator& g, int limit) {
   const double centres[] = {0.0, 10.0, -500.0, 1000.0, 12345.0};
   const double scales[] = {0.01, 1.0, 37.5, 1000.0};
@@ -173,12 +175,13 @@ Groups spread(Generator& g, int limit) {
   const double scale = g.pick(scales);
   const bool trend = g.between(0, 1) == 0;
   const bool rounded = g.between(0, 1) == 0;
+  const double noise = g.between(0, 7) == 0 ? 0.0 : scale;
   Groups groups = filled(sizes(g, limit, g.between(2, 10)));
   for (size_t j = 0; j < groups.size(); ++j) {
     const double shift =
         scale * (trend ? 0.3 * static_cast<double>(j) : 0.5 * g.between(-3, 3));
     for (float& x : groups[j]) {
-      double v = centre + shift + scale * (g.unit() + g.unit() + g.unit() - 1.5);
+      double v = centre + shift + noise * (g.unit() + g.unit() + g.unit() - 1.5);
       if (rounded) v = std::floor(v * 100.0 + 0.5) / 100.0;
       x = static_cast<float>(v);
     }
@@ -461,7 +464,11 @@ struct Finding {
   std::string detail;
 };
 
-std::vector<Finding> check_run(const Program& p, const Facts& f, const testsupport::Captured& r) {
+// The violations of one run; `allowed` tells whether the report held an Inf or
+// NaN of a case with nothing to measure.
+std::vector<Finding> check_run(const Program& p, const Facts& f, const testsupport::Captured& r,
+                               bool& allowed) {
+  allowed = false;
   std::vector<Finding> found;
   if (r.status == 8 && r.err.find("1006") != std::string::npos) return found;
   if (r.status != 0) {
@@ -473,8 +480,12 @@ std::vector<Finding> check_run(const Program& p, const Facts& f, const testsuppo
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const std::string where = "line " + std::to_string(i + 1) + " \"" + readable(line) + "\"";
-    if (has_inf_or_nan(ascii_view(line)) && !inf_or_nan_allowed(p, f, line))
-      found.push_back({kInfNaN, where});
+    if (has_inf_or_nan(ascii_view(line))) {
+      if (inf_or_nan_allowed(p, f, line))
+        allowed = true;
+      else
+        found.push_back({kInfNaN, where});
+    }
     if (is(p, "anovaf")) {
       // 級内変動 and 総変動 share a line; 級間変動 has its own.
       for (const Label* l : {&within_label(), &between_label()}) {
@@ -540,6 +551,7 @@ struct Tally {
   int sets = 0;
   int refused = 0;
   int clean = 0;
+  int nothing_to_measure = 0;  // clean runs with an allowed Inf or NaN
   int violations[kViolationKinds] = {};
 };
 
@@ -567,7 +579,9 @@ TEST(ResultSweep, NoImpossibleResultFromDataInsideTheModel) {
         if (r.status == 8) ++t.refused;
         if (r.status == 0) ++t.clean;
         // One violation per run and kind of violation, shown with its first line.
-        const std::vector<Finding> found = check_run(p, facts_of(d.groups), r);
+        bool allowed = false;
+        const std::vector<Finding> found = check_run(p, facts_of(d.groups), r, allowed);
+        if (allowed) ++t.nothing_to_measure;
         for (int v = 0; v < kViolationKinds; ++v) {
           int lines = 0;
           const Finding* first = nullptr;
@@ -587,9 +601,11 @@ TEST(ResultSweep, NoImpossibleResultFromDataInsideTheModel) {
       }
     }
   }
-  std::cout << "program kind: sets, refused (status 8), clean (status 0), violations by kind\n";
+  std::cout << "program kind: sets, refused (status 8), clean (status 0), of which with an "
+               "allowed Inf or NaN; violations by kind\n";
   for (const auto& [name, t] : tally) {
-    std::cout << "  " << name << ": " << t.sets << ", " << t.refused << ", " << t.clean;
+    std::cout << "  " << name << ": " << t.sets << ", " << t.refused << ", " << t.clean << ", "
+              << t.nothing_to_measure;
     for (int v = 0; v < kViolationKinds; ++v)
       if (t.violations[v] > 0) std::cout << ", " << kViolationNames[v] << " " << t.violations[v];
     std::cout << "\n";
