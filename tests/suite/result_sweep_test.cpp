@@ -104,7 +104,7 @@ constexpr int kKindCount = 4;
 
 struct DataSet {
   Groups groups;
-  float level = 0.05f;  // the four tests
+  float level = 0.05f;   // the four tests
   int tie_decimals = 3;  // cdfplot
 };
 
@@ -178,8 +178,7 @@ Groups spread(Generator& g, int limit) {
   const double noise = g.between(0, 7) == 0 ? 0.0 : scale;
   Groups groups = filled(sizes(g, limit, g.between(2, 10)));
   for (size_t j = 0; j < groups.size(); ++j) {
-    const double shift =
-        scale * (trend ? 0.3 * static_cast<double>(j) : 0.5 * g.between(-3, 3));
+    const double shift = scale * (trend ? 0.3 * static_cast<double>(j) : 0.5 * g.between(-3, 3));
     for (float& x : groups[j]) {
       double v = centre + shift + noise * (g.unit() + g.unit() + g.unit() - 1.5);
       if (rounded) v = std::floor(v * 100.0 + 0.5) / 100.0;
@@ -276,7 +275,7 @@ std::string input_text(const Program& p, const DataSet& d) {
 // What the allowed cases depend on, as read from the stored observations.
 struct Facts {
   bool one_group = false;
-  bool all_equal = true;            // every observation the same value
+  bool all_equal = true;             // every observation the same value
   bool every_group_constant = true;  // each group holds one value
   bool every_group_of_one = true;
   bool every_group_30 = true;  // the rank tests' large-sample branch
@@ -401,16 +400,46 @@ struct Label {
   }
 };
 
-const Label& within_label() { static const Label l("級内変動"); return l; }
-const Label& between_label() { static const Label l("級間変動"); return l; }
-const Label& f_label() { static const Label l("F検定統計量の値は"); return l; }
-const Label& anova_p_label() { static const Label l("F検定の  P 値は"); return l; }
-const Label& variance_label() { static const Label l("共通分散は,"); return l; }
-const Label& normalised_label() { static const Label l("正規化検定統計量は"); return l; }
-const Label& trend_p_label() { static const Label l(" P 値は"); return l; }
-const Label& homo_p_label() { static const Label l("ｐ値は"); return l; }
-const Label& rejected_label() { static const Label l("棄却された."); return l; }
-const Label& departure_label() { static const Label l("棄却され『傾向性がない』"); return l; }
+const Label& within_label() {
+  static const Label l("級内変動");
+  return l;
+}
+const Label& between_label() {
+  static const Label l("級間変動");
+  return l;
+}
+const Label& f_label() {
+  static const Label l("F検定統計量の値は");
+  return l;
+}
+const Label& anova_p_label() {
+  static const Label l("F検定の  P 値は");
+  return l;
+}
+const Label& variance_label() {
+  static const Label l("共通分散は,");
+  return l;
+}
+const Label& normalised_label() {
+  static const Label l("正規化検定統計量は");
+  return l;
+}
+const Label& trend_p_label() {
+  static const Label l(" P 値は");
+  return l;
+}
+const Label& homo_p_label() {
+  static const Label l("ｐ値は");
+  return l;
+}
+const Label& rejected_label() {
+  static const Label l("棄却された.");
+  return l;
+}
+const Label& departure_label() {
+  static const Label l("棄却され『傾向性がない』");
+  return l;
+}
 
 // The label of the P-value line, or null for a program without one.
 const Label* p_label(const Program& p) {
@@ -440,7 +469,8 @@ bool inf_or_nan_allowed(const Program& p, const Facts& f, const std::string& lin
   if (is(p, "trendrank") || is(p, "homorank")) {
     // All observations equal: the normalised statistics are NaN, and so are
     // the P values of the large-sample branch.
-    return f.all_equal && (on(line, normalised_label()) || (f.every_group_30 && on(line, *p_label(p))));
+    return f.all_equal &&
+           (on(line, normalised_label()) || (f.every_group_30 && on(line, *p_label(p))));
   }
   if (is(p, "cdfplot")) {
     // Every group constant leaves every residual 0: the fitted column is NaN.
@@ -454,10 +484,18 @@ bool inf_or_nan_allowed(const Program& p, const Facts& f, const std::string& lin
 // ---------------------------------------------------------------------------
 // The checks of one run.
 
-enum Violation { kStatus, kNegativeVariation, kNegativeF, kPOutside, kInfNaN, kRejected, kViolationKinds };
-const char* const kViolationNames[] = {"status",         "variation < 0",
-                                       "F < 0",          "P outside [0, 1]",
-                                       "Inf or NaN",     "identical data rejected"};
+enum Violation {
+  kStatus,
+  kNegativeVariation,
+  kNegativeF,
+  kPOutside,
+  kInfNaN,
+  kRejected,
+  kViolationKinds
+};
+const char* const kViolationNames[] = {"status",     "variation < 0",
+                                       "F < 0",      "P outside [0, 1]",
+                                       "Inf or NaN", "identical data rejected"};
 
 struct Finding {
   Violation what;
@@ -472,8 +510,8 @@ std::vector<Finding> check_run(const Program& p, const Facts& f, const testsuppo
   std::vector<Finding> found;
   if (r.status == 8 && r.err.find("1006") != std::string::npos) return found;
   if (r.status != 0) {
-    found.push_back({kStatus, "status " + std::to_string(r.status) + ", standard error: " +
-                                  r.err.substr(0, r.err.find('\r'))});
+    found.push_back({kStatus, "status " + std::to_string(r.status) +
+                                  ", standard error: " + r.err.substr(0, r.err.find('\r'))});
     return found;
   }
   const std::vector<std::string> lines = split_lines(r.out);
@@ -576,7 +614,7 @@ TEST(ResultSweep, NoImpossibleResultFromDataInsideTheModel) {
         const DataSet d = make_data_set(p, kind, g);
         const testsupport::Captured r = testsupport::capture_run(p.run, input_text(p, d));
         ++t.sets;
-        if (r.status == 8) ++t.refused;
+        if (r.status == 8 && r.err.find("1006") != std::string::npos) ++t.refused;
         if (r.status == 0) ++t.clean;
         // One violation per run and kind of violation, shown with its first line.
         bool allowed = false;
@@ -601,7 +639,7 @@ TEST(ResultSweep, NoImpossibleResultFromDataInsideTheModel) {
       }
     }
   }
-  std::cout << "program kind: sets, refused (status 8), clean (status 0), of which with an "
+  std::cout << "program kind: sets, refused (status 8, 1006), clean (status 0), of which with an "
                "allowed Inf or NaN; violations by kind\n";
   for (const auto& [name, t] : tally) {
     std::cout << "  " << name << ": " << t.sets << ", " << t.refused << ", " << t.clean << ", "
