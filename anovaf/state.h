@@ -50,9 +50,10 @@ void compute_group_and_grand_means(State& state);
 
 // From the means: the within, total and between sums of squares, the between
 // mean square and the F statistic. When every observation is equal the within
-// and total sums are 0, whatever the rounding of the means; a stored total
-// below the stored within sum gives a between variation of 0 (so F is 0), and
-// so does a single group. Degenerate data give the IEEE results of the
+// and total sums are 0, whatever the rounding of the means, unless one came
+// out infinite (a total beyond single precision); a stored total below the
+// stored within sum gives a between variation of 0 (so F is 0), and so does a
+// single group. Degenerate data give the IEEE results of the
 // divisions (NaN F when every group holds one observation, all are equal or
 // there is one group; an infinite F when every group is constant and the
 // groups differ); sums, and an F from a within sum above 0, beyond single

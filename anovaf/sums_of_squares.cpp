@@ -6,13 +6,17 @@
 // the same value both sums are exactly 0: the group and grand means, each
 // rounded to single from a rounded sum, can differ from that value and from
 // each other in the last place, and their squared deviations would otherwise
-// make a variation out of data that have none. The between variation is the
+// make a variation out of data that have none; a sum that came out infinite
+// stays so (a group or grand total beyond single precision makes a mean
+// infinite, and the effects and means would print Inf and NaN), for
+// refuse_infinite_sums to refuse. The between variation is the
 // unrounded difference total - within, or 0 where the stored total is below
 // the stored within sum (rounding, not a variation below 0) and where there
 // is one group (its mean and the grand mean, each rounded in its own way, can
 // differ in the last place, but one group has no variation between groups);
 // the between mean square divides it by K - 1; F divides that by the within
 // mean square kept in double.
+#include <cmath>
 #include <cstdint>
 
 #include "anovaf/state.h"
@@ -76,7 +80,9 @@ void compute_sums_of_squares(State& state) {
       total = static_cast<float>(static_cast<double>(total) + from_grand * from_grand);
     }
   }
-  if (every_observation_equal(data)) {
+  // An infinite sum is kept for the refusal: equal observations whose total
+  // overflows give infinite means.
+  if (every_observation_equal(data) && !std::isinf(within) && !std::isinf(total)) {
     within = 0.0f;
     total = 0.0f;
   }

@@ -1,7 +1,7 @@
 // Whole runs in one process: the decision at P exactly equal to the level and
 // one float below it, runs that leave no trace on the next, and the refusals
 // of data beyond the storage (status 8, nothing printed after the prompt that
-// asked for the value).
+// asked for the value), and of equal observations whose sums overflow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +70,21 @@ TEST(Run, DataBeyondStorageRefused) {
     EXPECT_EQ(r.out, c.out) << c.input;
     EXPECT_FALSE(r.err.empty()) << c.input;
   }
+}
+
+TEST(Run, EqualObservationsWhoseSumsOverflowAreRefused) {
+  // Every observation 3e38: each group's total, 6e38, is beyond single
+  // precision, so the means are infinite. Equal observations have no
+  // variation, but the report would print the means as Inf and the effects as
+  // NaN: refused like any other overflow, before the first report line.
+  const Result r = run("2\n2 2\n3e38 3e38\n3e38 3e38\n0.05\n");
+  EXPECT_EQ(r.status, 8);
+  EXPECT_EQ(r.out.find("Inf"), std::string::npos);
+  EXPECT_EQ(r.out.find("NaN"), std::string::npos);
+  EXPECT_NE(r.err.find("error 1006 (severity 8): the within-group sum of squares is beyond single "
+                       "precision"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST(Run, ExtremeSizesRefusedWithoutFault) {
