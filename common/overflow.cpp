@@ -12,6 +12,22 @@ void refuse_overflow(con::Console& c, std::string_view what) {
            "data, dividing every observation by the same power of ten, and run again");
 }
 
-bool overflows_single(double v) { return std::isinf(static_cast<float>(v)); }
+void refuse_overflowing_differences(con::Console& c, const GroupData& data) {
+  const int k = data.held_group_count();
+  for (int i = 0; i + 1 < k; ++i) {
+    for (int j = i + 1; j < k; ++j) {
+      for (int a = 0; a < data.held_size(i); ++a) {
+        for (int b = 0; b < data.held_size(j); ++b) {
+          const float difference = static_cast<float>(static_cast<double>(data.observations[i][a]) -
+                                                       static_cast<double>(data.observations[j][b]));
+          if (std::isinf(difference)) {
+            refuse_overflow(c, "the difference of an observation of group " + std::to_string(i + 1) +
+                                   " and one of group " + std::to_string(j + 1));
+          }
+        }
+      }
+    }
+  }
+}
 
 }  // namespace common

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "common/group_data.h"
 #include "console/console.h"
 
 namespace common {
@@ -18,9 +19,12 @@ namespace common {
 // squares") came out beyond single precision. Does not return.
 [[noreturn]] void refuse_overflow(con::Console& c, std::string_view what);
 
-// True when v, held or rounded to single precision, is beyond its range
-// (an infinity); a NaN is not an overflow.
-bool overflows_single(double v);
+// Refuses the data when an observation of one group less one of a later
+// group, formed in double and stored in single (as the pairwise shifts and
+// the pairwise intervals store it), is beyond single precision; the message
+// names the first such pair of groups. Returns when every difference is
+// finite.
+void refuse_overflowing_differences(con::Console& c, const GroupData& data);
 
 }  // namespace common
 

@@ -30,22 +30,6 @@ float stored_residual(float x, float effect) {
   return static_cast<float>(static_cast<double>(x) - static_cast<double>(effect));
 }
 
-bool some_difference_overflows(const GroupData& data) {
-  const int k = data.held_group_count();
-  for (int i = 0; i + 1 < k; ++i) {
-    for (int j = i + 1; j < k; ++j) {
-      for (int a = 0; a < data.held_size(i); ++a) {
-        for (int b = 0; b < data.held_size(j); ++b) {
-          if (std::isinf(stored_difference(data.observations[i][a], data.observations[j][b]))) {
-            return true;
-          }
-        }
-      }
-    }
-  }
-  return false;
-}
-
 bool some_residual_overflows(const GroupData& data, const float* theta) {
   for (int g = 0; g < data.held_group_count(); ++g) {
     for (int b = 0; b < data.held_size(g); ++b) {
@@ -142,11 +126,9 @@ void locations_about(float base, const float* effects, int k, float* locations) 
 }
 
 void refuse_overflowing_estimates(con::Console& c, const GroupData& data, const float* theta,
-                                  const float* centre_locations, const float* mean_locations,
-                                  int k) {
-  if (some_difference_overflows(data)) {
-    refuse_overflow(c, "the difference of two observations in different groups");
-  }
+                                  const float* centre_locations, const float* mean_locations) {
+  const int k = data.held_group_count();
+  refuse_overflowing_differences(c, data);
   if (some_residual_overflows(data, theta)) {
     refuse_overflow(c, "the residual of an observation about its group's effect");
   }

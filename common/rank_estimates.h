@@ -46,8 +46,7 @@ void locations_about(float base, const float* effects, int k, float* locations);
 // differences, the Walsh averages and the centre lie between residuals, and
 // the grand mean between observations.
 void refuse_overflowing_estimates(con::Console& c, const GroupData& data, const float* theta,
-                                  const float* centre_locations, const float* mean_locations,
-                                  int k);
+                                  const float* centre_locations, const float* mean_locations);
 
 }  // namespace common
 

@@ -10,7 +10,7 @@ namespace homorank {
 void refuse_overflowing_estimates(con::Console& c, const State& state) {
   const LocationEstimates& estimates = state.estimates;
   common::refuse_overflowing_estimates(c, state.data, estimates.effects, estimates.locations,
-                                       estimates.mean_locations, state.data.held_group_count());
+                                       estimates.mean_locations);
 }
 
 }  // namespace homorank

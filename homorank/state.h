@@ -102,7 +102,7 @@ void decide_homogeneity(State& state);
 
 // The refusal stage, after the estimates: refuses (status 8, before the
 // first report line) data whose estimates overflow single precision: a
-// difference of two observations in different groups, a residual about an
+// difference of observations of two groups, a residual about an
 // effect, or a location about the centre or the grand mean
 // (common::refuse_overflowing_estimates).
 void refuse_overflowing_estimates(con::Console& c, const State& state);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "common/overflow.h"
 #include "multicomp/state.h"
 #include "numlib/console_sink.h"
 
@@ -18,7 +19,9 @@ int run(const con::Io& io) {
     numlib::ConsoleSink sink(c, io.err);
     state->quadrature.sink = &sink;
     read_input(c, *state);
-    refuse_overflowing_differences(c, state->data);
+    // Every pair's differences, first minus second as the intervals take
+    // them, before the report, which compares and prints the pairs one by one.
+    common::refuse_overflowing_differences(c, state->data);
     state->percent_point =
         range_percent_point(state->quadrature, state->data.group_count, state->data.alpha);
     write_report(c, *state);

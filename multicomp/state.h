@@ -42,16 +42,6 @@ void echo_ten_per_line(con::Console& c, const float* a, int32_t n);
 // level lines, before any result.
 void read_input(con::Console& c, State& state);
 
-// ---- Refusal of overflowing differences (overflowing_differences.cpp) ----
-
-// Refuses the data when a difference of two observations of a pair, first
-// minus second as the interval takes it, is beyond single precision: the
-// interval's limits are picked from those differences, and one that
-// overflows is an infinity computed from finite data. Every pair is
-// checked, (1, 2), (1, 3), ... in turn, before the first is compared. Every
-// group holds 1 to 50 observations.
-void refuse_overflowing_differences(con::Console& c, const common::GroupData& data);
-
 // ---- Normal distribution (normal_distribution.cpp) ----
 
 // The standard normal density exp(-0.5 x x) / sqrt(2 pi) in double; an

@@ -9,7 +9,7 @@ namespace trendrank {
 
 void refuse_overflowing_estimates(con::Console& c, const State& state) {
   common::refuse_overflowing_estimates(c, state.data, state.raw_effects, state.symmetric_locations,
-                                       state.general_locations, state.data.held_group_count());
+                                       state.general_locations);
 }
 
 }  // namespace trendrank

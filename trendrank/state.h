@@ -124,7 +124,7 @@ void estimate_effects_and_locations(State& state);
 
 // The refusal stage, after the estimates: refuses (status 8, before the
 // first report line) data whose estimates overflow single precision: a
-// difference of two observations in different groups, a residual about a
+// difference of observations of two groups, a residual about a
 // raw effect, or a location about the centre or the grand mean
 // (common::refuse_overflowing_estimates).
 void refuse_overflowing_estimates(con::Console& c, const State& state);

@@ -19,7 +19,8 @@ TEST(RefuseOverflowingEstimates, EachQuantityRefusedAfterTheEcho) {
   };
   const Case cases[] = {
       // 3.3e38 - (-3.3e38) = 6.6e38.
-      {"2\n1 1\n-3.3e38\n3.3e38\n0.05\n", "the difference of two observations in different groups"},
+      {"2\n1 1\n-3.3e38\n3.3e38\n0.05\n",
+       "the difference of an observation of group 1 and one of group 2"},
       // Differences 1.3e38 and -3e38 (finite), shift -0.85e38; effects
       // -0.567e38 and 0.283e38, so -3.3e38 - 0.283e38 = -3.58e38.
       {"2\n1 2\n-2e38\n-3.3e38 1e38\n0.05\n",

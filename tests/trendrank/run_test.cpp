@@ -33,8 +33,8 @@ TEST(Run, ExtremeValuesAreRefusedBeforeTheReport) {
   const std::string last_echo = con::to_cp932(" 第3  標本目の観測値は ") + "\r\n  ***********\r\n";
   ASSERT_GE(r.out.size(), last_echo.size());
   EXPECT_EQ(r.out.substr(r.out.size() - last_echo.size()), last_echo);
-  EXPECT_NE(r.err.find("error 1006 (severity 8): the difference of two observations in different "
-                       "groups is beyond single precision"),
+  EXPECT_NE(r.err.find("error 1006 (severity 8): the difference of an observation of group 1 and "
+                       "one of group 2 is beyond single precision"),
             std::string::npos)
       << r.err;
 }
