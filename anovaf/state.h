@@ -56,13 +56,13 @@ void compute_group_and_grand_means(State& state);
 // single group. Degenerate data give the IEEE results of the
 // divisions (NaN F when every group holds one observation, all are equal or
 // there is one group; an infinite F when every group is constant and the
-// groups differ); sums, and an F from a within sum above 0, beyond single
+// groups differ); sums, and an F where some group varies, beyond single
 // precision come out infinite, for refuse_infinite_sums to refuse.
 void compute_sums_of_squares(State& state);
 
 // The refusal stage, after the sums of squares: refuses (status 8, before any
 // report line) a within-group or total sum of squares that came out infinite,
-// and an infinite F from a within sum above 0.
+// and an infinite F where some group is not constant.
 void refuse_infinite_sums(con::Console& c, const State& state);
 
 // Each group's main effect (group mean minus grand mean) and the common

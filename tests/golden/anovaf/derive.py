@@ -256,6 +256,13 @@ decimal_case("one-group-means-apart", [["99995.87", "99992.55", "99990.13"]], "0
 add_case("refuse-f-overflow", ["2", "2 2", "1 1.0000001", "1e15 1e15", "0.05"],
       dialogue([2, 2], [["1.00000", "1.00000"], ["*" * 11, "*" * 11]], 2), 8)
 
+# (1e-23, 3e-23), (1, 1): group 1 varies, but its squared deviation from its
+# mean, 1e-46, is below the smallest single (about 1.4e-45) and SW is stored
+# as 0; F = 0.5 / 0 would print Inf, P 0, rejected, as if every group were
+# constant. Refused after the echo instead, status 8.
+add_case("refuse-f-within-underflow", ["2", "2 2", "1e-23 3e-23", "1 1", "0.05"],
+      dialogue([2, 2], [["0.00000", "0.00000"], ["1.00000", "1.00000"]], 2), 8)
+
 
 if __name__ == '__main__':
     goldenlib.main(__file__, lambda: CASES)
