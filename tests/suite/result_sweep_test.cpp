@@ -125,9 +125,11 @@ Groups filled(const std::vector<int>& n) {
   return groups;
 }
 
-// Every observation the same value.
+// Every observation the same value, up to the ends of the single range (where
+// the group sums overflow and the data are refused).
 Groups identical(Generator& g, int limit) {
-  const float values[] = {0.1f, 3.3f, 77.7f, 12345.7f, 5.0f, -2.5f, 99999.02f, 0.0f};
+  const float values[] = {0.1f, 3.3f,      77.7f, 12345.7f, 5.0f,
+                          -2.5f, 99999.02f, 0.0f, 3e38f,    -3.4e38f};
   const float v = g.pick(values);
   Groups groups = filled(sizes(g, limit, g.between(2, 10)));
   for (auto& group : groups)
