@@ -1,7 +1,7 @@
 // The run state of the one-way analysis of variance and the declarations of
-// its stages: the input, the computations, the refusal of infinite sums and
-// the report. One State is made fresh for every run, so nothing survives from
-// one data set to the next.
+// its stages: the input, the computations, the refusal of totals and sums of
+// squares outside the single range, and the report. One State is made fresh
+// for every run, so nothing survives from one data set to the next.
 #ifndef ANOVAF_STATE_H
 #define ANOVAF_STATE_H
 
@@ -57,13 +57,27 @@ void compute_group_and_grand_means(State& state);
 // divisions (NaN F when every group holds one observation, all are equal or
 // there is one group; an infinite F when every group is constant and the
 // groups differ); sums, and an F where some group varies, beyond single
-// precision come out infinite, for refuse_infinite_sums to refuse.
+// precision come out infinite, and sums of very small data below the normal
+// single range, for refuse_sums_outside_single_range to refuse.
 void compute_sums_of_squares(State& state);
 
+// True when every observation the groups hold is the same stored value (and
+// at least one is held).
+bool every_observation_equal(const common::GroupData& data);
+
 // The refusal stage, after the sums of squares: refuses (status 8, before any
-// report line) a within-group or total sum of squares that came out infinite,
-// and an infinite F where some group is not constant.
-void refuse_infinite_sums(con::Console& c, const State& state);
+// report line), the first that applies of: a group total of the observations
+// beyond single precision (an infinite group mean; the message names the
+// group), the grand total beyond it (an infinite grand mean); a within-group
+// or total sum of squares that came out infinite; a within-group sum of
+// squares below the smallest normal single (0 included) where some group
+// holds two different values, and a total sum of squares below it where the
+// observations are not all one value (the message asks to multiply the
+// data); an infinite F where some group is not constant. Identical
+// observations, constant groups that differ (an infinite F), one group and
+// one observation in every group get their reports unless one of these rules
+// applies (as it does to very small observations that are not all one value).
+void refuse_sums_outside_single_range(con::Console& c, const State& state);
 
 // Each group's main effect (group mean minus grand mean) and the common
 // variance (the within sum of squares over NT - K), after the sums of squares.

@@ -9,7 +9,7 @@
 // make a variation out of data that have none; a sum that came out infinite
 // stays so (a group or grand total beyond single precision makes a mean
 // infinite, and the effects and means would print Inf and NaN), for
-// refuse_infinite_sums to refuse. The between variation is the
+// refuse_sums_outside_single_range to refuse. The between variation is the
 // unrounded difference total - within, or 0 where the stored total is below
 // the stored within sum (rounding, not a variation below 0) and where there
 // is one group (its mean and the grand mean, each rounded in its own way, can
@@ -23,10 +23,6 @@
 
 namespace anovaf {
 
-namespace {
-
-// True when every observation the groups hold is the same stored value (and
-// at least one is held).
 bool every_observation_equal(const common::GroupData& data) {
   const float* first = nullptr;
   for (int j = 0; j < data.held_group_count(); ++j) {
@@ -41,8 +37,6 @@ bool every_observation_equal(const common::GroupData& data) {
   }
   return first != nullptr;
 }
-
-}  // namespace
 
 int64_t between_groups_degrees_of_freedom(const common::GroupData& data) {
   return static_cast<int64_t>(data.group_count) - 1;

@@ -1,9 +1,11 @@
 // Whole runs in one process: the decision at P exactly equal to the level and
 // one float below it, runs that leave no trace on the next, and the refusals
 // of data beyond the storage (status 8, nothing printed after the prompt that
-// asked for the value), and of equal observations whose sums overflow.
+// asked for the value), and of totals and sums of squares outside the single
+// range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "anovaf/anovaf.h"
@@ -72,19 +74,37 @@ TEST(Run, DataBeyondStorageRefused) {
   }
 }
 
-TEST(Run, EqualObservationsWhoseSumsOverflowAreRefused) {
-  // Every observation 3e38: each group's total, 6e38, is beyond single
-  // precision, so the means are infinite. Equal observations have no
-  // variation, but the report would print the means as Inf and the effects as
-  // NaN: refused like any other overflow, before the first report line.
-  const Result r = run("2\n2 2\n3e38 3e38\n3e38 3e38\n0.05\n");
-  EXPECT_EQ(r.status, 8);
-  EXPECT_EQ(r.out.find("Inf"), std::string::npos);
-  EXPECT_EQ(r.out.find("NaN"), std::string::npos);
-  EXPECT_NE(r.err.find("error 1006 (severity 8): the within-group sum of squares is beyond single "
-                       "precision"),
-            std::string::npos)
-      << r.err;
+TEST(Run, TotalsAndSumsOutsideTheSingleRangeAreRefused) {
+  // Refused after the echo, before the first report line, by a message
+  // naming what left the range. Equal observations whose totals overflow
+  // (3e38: a group total of 6e38; 1.5e38: group totals 3e38, the grand total
+  // 6e38) have sums of squares of 0, so the total is named. A varying group of
+  // tiny values beside a normal one leaves the total sum normal and the within
+  // sum 0 (F would be Inf); constant groups of tiny values leave the total 0
+  // (F and P would be NaN, not rejected, for groups that differ).
+  const struct {
+    const char* data;  // two groups of two
+    const char* last_echo_row;
+    const char* message;
+  } cases[] = {
+      {"3e38 3e38\n3e38 3e38", "  ***********  ***********",
+       "the total of the observations of group 1 is beyond single precision"},
+      {"1.5e38 1.5e38\n1.5e38 1.5e38", "  ***********  ***********",
+       "the grand total of the observations is beyond single precision"},
+      {"1e-23 3e-23\n1 1", "      1.00000      1.00000",
+       "the within-group sum of squares is below the smallest normal"},
+      {"1e-23 1e-23\n3e-23 3e-23", "      0.00000      0.00000",
+       "the total sum of squares is below the smallest normal"},
+  };
+  const std::string second_echo = con::to_cp932(" 第2  標本目の観測値は ") + "\r\n";
+  for (const auto& c : cases) {
+    const Result r = run(std::string("2\n2 2\n") + c.data + "\n0.05\n");
+    EXPECT_EQ(r.status, 8) << c.data;
+    const std::string end = second_echo + c.last_echo_row + "\r\n";
+    EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), end.size())), end) << c.data;
+    EXPECT_NE(r.err.find(std::string("error 1006 (severity 8): ") + c.message), std::string::npos)
+        << r.err;
+  }
 }
 
 TEST(Run, ExtremeSizesRefusedWithoutFault) {

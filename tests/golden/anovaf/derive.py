@@ -154,8 +154,14 @@ add_case("refuse-size-101", ["2", "3 101"],
 # Two rules of the method on top of the stores: observations that are all
 # the same value have no variation, SW = ST = 0 (F = 0/0); and a stored ST
 # below the stored SW leaves no variation between the groups, so the between
-# variation, MSB and F are 0; so does a single group (MSB = 0/0).
+# variation, MSB and F are 0; so does a single group (MSB = 0/0). And one
+# refusal: a stored sum of squares below the smallest normal single, 2^-126,
+# has lost its precision where the data say it is not 0 (SW where some group
+# holds two different values, ST where the observations are not all one
+# value); such data are refused after the echo, status 8.
 from goldenlib import single, fixed_point_text, ieee_divide  # noqa: E402
+
+SMALLEST_NORMAL_SINGLE = 2.0 ** -126
 
 
 def decimal_model(groups):
@@ -183,23 +189,34 @@ def decimal_model(groups):
         sw, st = single(w), single(t)
         if even < len(g):
             sw, st = single(sw + (g[-1] - m) ** 2), single(st + (g[-1] - gm) ** 2)
-    if len({v for g in x for v in g}) == 1:
+    all_equal = len({v for g in x for v in g}) == 1
+    if all_equal:
         sw = st = 0.0
+    some_group_varies = any(len(set(g)) > 1 for g in x)
+    refused = ((some_group_varies and sw < SMALLEST_NORMAL_SINGLE)
+               or (not all_equal and st < SMALLEST_NORMAL_SINGLE))
     between = 0.0 if k == 1 else max(st - sw, 0.0)
     msb = single(ieee_divide(between, k - 1))
     f = single(ieee_divide(msb, ieee_divide(sw, nt - k)))
     p = lambda v: fixed_point_text(v, 10, 5).strip()  # noqa: E731
-    return dict(echo=[[fixed_point_text(v, 11, 5).strip() for v in g] for g in x],
+    return dict(echo=[[fixed_point_text(v, 11, 5).strip() for v in g] for g in x], refused=refused,
                 sw="%.5f" % sw, st="%.5f" % st, between="%.5f" % single(between), f=p(f),
                 effects=[p(single(m - gm)) for m in xm], gm=p(gm),
                 var=p(single(ieee_divide(sw, nt - k))), means=[p(m) for m in xm])
 
 
-def decimal_case(name, groups, level, pvalue, rejected):
+def decimal_case(name, groups, level, pvalue=None, rejected=None):
+    """A report, or the echo alone and status 8 where the model refuses the
+    data (then pvalue and rejected are not given)."""
     v = decimal_model(groups)
     sizes = [len(g) for g in groups]
-    add_case(name, [str(len(groups)), " ".join(map(str, sizes))] + [" ".join(g) for g in groups]
-          + [level],
+    input_lines = ([str(len(groups)), " ".join(map(str, sizes))] + [" ".join(g) for g in groups]
+                   + [level])
+    if v["refused"]:
+        assert pvalue is None and rejected is None, name
+        add_case(name, input_lines, dialogue(sizes, v["echo"], len(groups)), 8)
+        return
+    add_case(name, input_lines,
           dialogue(sizes, v["echo"], len(groups))
           + report(v["sw"], v["st"], v["between"], v["f"], pvalue, "%.5f" % float(level),
                    rejected, v["effects"], v["gm"], v["var"], v["means"]))
@@ -258,10 +275,27 @@ add_case("refuse-f-overflow", ["2", "2 2", "1 1.0000001", "1e15 1e15", "0.05"],
 
 # (1e-23, 3e-23), (1, 1): group 1 varies, but its squared deviation from its
 # mean, 1e-46, is below the smallest single (about 1.4e-45) and SW is stored
-# as 0; F = 0.5 / 0 would print Inf, P 0, rejected, as if every group were
-# constant. Refused after the echo instead, status 8.
-add_case("refuse-f-within-underflow", ["2", "2 2", "1e-23 3e-23", "1 1", "0.05"],
-      dialogue([2, 2], [["0.00000", "0.00000"], ["1.00000", "1.00000"]], 2), 8)
+# as 0, below the normal range, while ST (about 0.5) is normal; F = 0.5 / 0
+# would print Inf, P 0, rejected, as if every group were constant. The model
+# refuses it after the echo, status 8.
+decimal_case("refuse-within-underflow-total-normal", [["1e-23", "3e-23"], ["1", "1"]], "0.05")
+
+# The groups (1, 2, 3) and (5, 6, 8) give F 16.90000 (SW 6.66667, between
+# 28.16667 with 1 and 4 df), P 0.0147206 (mpmath.betainc, checked once):
+# 0.01472, rejected. Times 1e-23 the stored SW and ST fall below the normal
+# single range (SW is 0), and times 10^-22.75 they keep a few bits (F would
+# print 24.00000); the model refuses both after the echo, status 8. Times
+# 1e-18 the sums are normal: the report of the ordinary data, every variation
+# and mean printing 0.00000.
+def scaled(exponent):
+    return [[v + exponent for v in "1 2 3".split()], [v + exponent for v in "5 6 8".split()]]
+
+
+decimal_case("refuse-underflow-at-1e-23", scaled("e-23"), "0.05")
+decimal_case("refuse-underflow-below-1e-22", [["1.778279e-23", "3.556559e-23", "5.334838e-23"],
+                                              ["8.891397e-23", "1.066968e-22", "1.422624e-22"]],
+             "0.05")
+decimal_case("small-data-at-1e-18", scaled("e-18"), "0.05", "0.01472", True)
 
 
 if __name__ == '__main__':
