@@ -1,7 +1,8 @@
 // The distribution-function filter, stage by stage: silent reading, the pooled
 // residuals sorted ascending, the normal fit, the tie groups and the grid, the
-// refusals of a value beyond single precision among them, the table rows, then
-// the table; nothing else is written.
+// refusals of a value outside the single range among them (beyond it, or for
+// residuals that vary, a mean absolute deviation below its normal range), the
+// table rows, then the table; nothing else is written.
 #include "cdfplot/cdfplot.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ int run(const con::Io& io) {
     state->fit = fit_normal_law(sorted, n);
     find_tie_groups(sorted, n, tie_factor(state->tie_decimals), state->ties);
     state->grid = curve_grid(sorted[0], sorted[n - 1]);
-    refuse_overflowing_table(c, *state);
+    refuse_table_outside_single_range(c, *state);
     tabulate_curves(n, state->ties, state->grid, state->fit, state->table);
     write_report(c, *state);
   });

@@ -20,6 +20,7 @@ NormalFit fit_normal_law(const float* z, int32_t n) {
   NormalFit fit;
   fit.location = static_cast<float>(mean);
   fit.scale = static_cast<float>(deviation / static_cast<double>(root_two_over_pi));
+  fit.mean_absolute_deviation = deviation;
   return fit;
 }
 

@@ -31,8 +31,9 @@ constexpr int32_t kMostTableRows = 2 * common::kMaxResiduals + kGridPoints - 1;
 
 // A normal law fitted to the residuals.
 struct NormalFit {
-  float location = 0.0f;  // the mean
-  float scale = 0.0f;     // the mean absolute deviation / sqrt(2/pi)
+  float location = 0.0f;                 // the mean
+  float scale = 0.0f;                    // the mean absolute deviation / sqrt(2/pi)
+  double mean_absolute_deviation = 0.0;  // about the mean, as summed (not stored single)
 };
 
 // Runs of residuals that tie, in ascending order: the steps of the empirical
@@ -74,8 +75,8 @@ struct State {
 void read_input(con::Console& c, State& state);
 
 // The normal law fitted to z[0..n-1]: location the mean, scale the mean
-// absolute deviation about it divided by sqrt(2/pi). Both 0 when n <= 0; all
-// values equal give scale 0.
+// absolute deviation about it divided by sqrt(2/pi); the deviation itself is
+// kept as summed, in double. All 0 when n <= 0; all values equal give scale 0.
 NormalFit fit_normal_law(const float* z, int32_t n);
 
 // The fitted normal distribution function at x: 1 - Q((x - location)/scale),
@@ -107,18 +108,26 @@ void tabulate_curves(int32_t residual_count, const TieGroups& ties, const CurveG
                      const NormalFit& fit, DistributionTable& table);
 
 // Refuses the data (status 8, message 1006) when a value the table is built
-// from came out beyond single precision, checked in the order they are
-// computed: the scale of the fit (the mean absolute deviation can lie near the
-// largest single value and is divided by sqrt(2/pi), below 1), the tie key of
-// a residual (times 10^M) and a grid point (the grid reaches a fifth of the
-// range below the smallest residual and a tenth above the largest). An
-// infinite scale would make every fitted value 0.5, infinite keys would tie
-// distinct residuals, and an infinite grid point is a position of Inf with a
-// fitted value of NaN. The location of the fit cannot overflow (a mean of
-// finite single values), and with a finite grid and a finite, nonzero scale
-// neither can the standardised positions of the fitted column (each at most
-// about n times the scale).
-void refuse_overflowing_table(con::Console& c, const State& state);
+// from lies outside the single range, checked in the order they are computed:
+// the scale of the fit beyond single precision (the mean absolute deviation
+// can lie near the largest single value and is divided by sqrt(2/pi), below
+// 1), or, where the residuals vary (see common::residuals_vary), their mean
+// absolute deviation below the smallest normal single value (0 included);
+// then the tie key of a residual (times 10^M) and a grid point beyond single
+// precision (the grid reaches a fifth of the range below the smallest residual
+// and a tenth above the largest). An infinite scale would make every fitted
+// value 0.5; residuals whose mean absolute deviation is below the normal range
+// are themselves at that scale and have kept only a few bits, or none, and a
+// scale fitted to them is wrong or 0 (every fitted value a NaN); infinite keys
+// would tie distinct residuals, and an infinite grid point is a position of
+// Inf with a fitted value of NaN. No scale can lie below the normal range
+// while the deviation does not (the scale is the deviation over a value below
+// 1). Residuals all 0 (every group constant) are not refused: their fitted
+// column is the NaN of a zero scale. The location of the fit cannot overflow
+// (a mean of finite single values), and with a finite grid and a finite,
+// nonzero scale neither can the standardised positions of the fitted column
+// (each at most about n times the scale).
+void refuse_table_outside_single_range(con::Console& c, const State& state);
 
 // Writes every row of the table, (3(2X,F8.3)): position, empirical, fitted.
 void write_report(con::Console& c, const State& state);

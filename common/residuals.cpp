@@ -50,6 +50,13 @@ void sorted_residuals(const GroupData& data, Residuals& residuals) {
   sort_ascending(residuals.ascending, residuals.count);
 }
 
+bool residuals_vary(const Residuals& residuals) {
+  for (int32_t k = 1; k < residuals.count; ++k) {
+    if (residuals.in_pooling_order[k] != residuals.in_pooling_order[0]) return true;
+  }
+  return false;
+}
+
 void refuse_overflowing_residuals(con::Console& c, const Residuals& residuals) {
   for (int32_t k = 0; k < residuals.count; ++k) {
     if (std::isinf(residuals.in_pooling_order[k])) {

@@ -1,8 +1,8 @@
 // Group means and pooled standardised within-group residuals, and the two
-// together with the residuals sorted ascending; the refusal of a residual
-// beyond single precision. A group mean is the sum of x/n over the group,
-// each observation divided by the size before it is added (double precision,
-// stored single). A residual is (x - mean) / sqrt(1 - 1/n)
+// together with the residuals sorted ascending; whether they vary; the refusal
+// of a residual beyond single precision. A group mean is the sum of x/n over
+// the group, each observation divided by the size before it is added (double
+// precision, stored single). A residual is (x - mean) / sqrt(1 - 1/n)
 // of its group, rounded once to single; the groups are pooled in group order,
 // within a group in input order.
 #ifndef COMMON_RESIDUALS_H
@@ -40,6 +40,12 @@ struct Residuals {
 // The group means of data, its pooled residuals, and a copy of them sorted
 // ascending, into residuals.
 void sorted_residuals(const GroupData& data, Residuals& residuals);
+
+// Whether the pooled residuals are not all one value (compared as numbers, so
+// 0 and -0 are one value). They are all 0 exactly when every group is
+// constant; only residuals that vary have a spread that can be lost below the
+// normal single range.
+bool residuals_vary(const Residuals& residuals);
 
 // Refuses the data (common::refuse_overflow: status 8, message 1006) when a
 // pooled residual came out beyond single precision. The difference of two

@@ -53,17 +53,23 @@ void read_input(con::Console& c, State& state);
 // of the closest law. Computes nothing.
 void write_report(con::Console& c, const State& state);
 
-// Refuses the data (status 8, message 1006) when the scale fitted to some law
-// is beyond single precision: the mean absolute residual can lie near the
+// Refuses the data (status 8, message 1006) when the fitted scales lie outside
+// the single range. Where the residuals vary (see common::residuals_vary), a
+// mean absolute residual below the smallest normal single value (0 included)
+// has kept only a few bits or none, and so has every scale fitted to it: the
+// distances would be wrong, or every scaled residual a quotient by 0. No scale
+// can lie below that range while the mean absolute residual does not: each
+// law's mean absolute value at unit variance is below 1, so every scale is at
+// least that mean. Residuals all 0 (every group constant) are not refused:
+// their report is every distance 0 and the normal law. A scale beyond single
+// precision is refused as well: the mean absolute residual can lie near the
 // largest single value, and the fit divides it by a law's mean absolute value
 // below 1 (or multiplies it by sqrt(2) or e/2). An infinite scale would make
 // every scaled residual 0 and the distances unsound. The mean absolute
 // residual cannot overflow (a mean of finite single values), nor can the
 // scaled residuals: no residual is larger than n times the mean absolute
-// residual, and every scale exceeds that mean. (A mean that rounds to 0 from
-// residuals near the least subnormal value gives a zero scale, and scaled
-// residuals that are quotients by 0: a loss of precision, not an overflow.)
-void refuse_overflowing_scales(con::Console& c, const float scale[kLawCount]);
+// residual, and every scale exceeds that mean.
+void refuse_scales_outside_single_range(con::Console& c, const State& state);
 
 // --- Computations ---
 

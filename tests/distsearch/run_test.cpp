@@ -40,7 +40,10 @@ TEST(Run, ExtremeInputEndsWithItsStatus) {
       {"smallest-size", "1\n-2147483648\n", 8},
       {"size-zero-only", "1\n0\n", 8},
       {"long-repeat", "1\n3\n2147483647*1.5\n", 0},
-      {"subnormal-residuals", "1\n2\n1e-45 -1e-45\n", 0},
+      {"subnormal-residuals", "2\n2 2\n1e-45 -1e-45\n1 2\n", 0},
+      // The mean absolute residual just above the normal single range (1.18e-38).
+      {"mean-absolute-residual-normal", "1\n2\n-8.32e-39 8.32e-39\n", 0},
+      {"constant-groups-with-minus-zero", "2\n2 2\n-0 -0\n1 1\n", 0},
       {"end-of-input", "3\n2 2 2\n1 2\n", 12},
   };
   for (const Case& t : cases) {
@@ -66,30 +69,34 @@ TEST(Run, DegenerateDataNameTheNormalLawOrAreRefused) {
   }
 }
 
-TEST(Run, OverflowIsRefusedAfterTheEchoNamingWhatOverflowed) {
+TEST(Run, OutsideTheSingleRangeIsRefusedAfterTheEchoNamingWhat) {
   // Finite observations whose residual or fitted scale is beyond single
-  // precision: status 8, message 1006 naming it, nothing after the echo (the
-  // residual heading is the first result).
+  // precision, or whose varying residuals have a mean absolute value below
+  // its normal range: status 8, message 1006 naming it, nothing after the echo
+  // (the residual heading is the first result).
   const struct {
     const char* input;
     const char* what;
   } cases[] = {
       // Mean 0; the residual 3e38 / sqrt(2/3) = 3.7e38.
       {"2\n3 3\n-3e38 0 3e38\n1 2 3\n",
-       "a scaled residual (observation less group mean, over sqrt(1 - 1/n))"},
+       "a scaled residual (observation less group mean, over sqrt(1 - 1/n)) is beyond"},
       // Residuals -/+2.45e38, the mean absolute residual 2.45e38: only the
       // double exponential scale, 2.45e38 * sqrt(2) = 3.46e38, overflows.
       {"1\n2\n-1.7324117e38 1.7324117e38\n",
-       "the scale fitted to a reference law (mean absolute residual over the law's)"},
+       "the scale fitted to a reference law (mean absolute residual over the law's) is beyond"},
+      // Residuals -1.4e-45 and 0, whose mean absolute value rounds to 0.
+      {"1\n2\n1e-45 3e-45\n", "the mean absolute residual is below"},
+      {"1\n3\n1e-43 2e-43 4e-43\n", "the mean absolute residual is below"},
+      // Residuals -/+1.174e-38, just below the normal range.
+      {"1\n2\n-8.3e-39 8.3e-39\n", "the mean absolute residual is below"},
   };
   const std::string echo_heading = con::to_cp932(" 標本(群)目の観測値は ");
   const std::string residual_heading = con::to_cp932(" 調整観測値は ");
   for (const auto& t : cases) {
     const Result r = run(t.input);
     EXPECT_EQ(r.status, 8) << t.input;
-    EXPECT_NE(r.err.find(std::string("error 1006 (severity 8): ") + t.what +
-                         " is beyond single precision"),
-              std::string::npos)
+    EXPECT_NE(r.err.find(std::string("error 1006 (severity 8): ") + t.what), std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find(echo_heading), std::string::npos) << t.input;
     EXPECT_EQ(r.out.find(residual_heading), std::string::npos) << t.input;
