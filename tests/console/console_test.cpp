@@ -115,12 +115,16 @@ TEST(FreeFormInput, RealsRoundOnceToSingle) {
       {"3.4028235e38\n", 3.4028235e38f, 0},
       {"1x5\n", 105.0f, 4},  // bad character read as 0
       {"1.2.3\n", 1.203f, 4},
+      {"2e0-1\n", 20.0f, 4},  // a sign after exponent digits is a bad character
   };
   for (const auto& c : cases) {
     float v = 9.0f;
     Outcome r = run(c.input, [&](con::Console& k) { k.read_real(v); });
     EXPECT_EQ(v, c.expected) << c.input;
     EXPECT_EQ(r.status, c.status) << c.input;
+    if (c.status == 4) {  // one bad character, one warning
+      EXPECT_NE(r.err.find("1001  4  1\r\n"), std::string::npos) << c.input;
+    }
   }
 }
 
