@@ -251,20 +251,28 @@ TEST(Messages, AtMostFiveWarningLinesAllCounted) {
 }
 
 // A write that fails (a full disk, a closed pipe: here a stream with no
-// buffer) stops the run at that line with status 16, said on standard error.
+// buffer) stops the run at that line with status 16, said on standard error;
+// output that fails only when it is sent at the end of the run (a run that
+// writes nothing here) gets the same message.
 TEST(Messages, FailedOutputStopsWithStatus16) {
-  std::istringstream in;
-  std::ostream lost(nullptr);
-  std::ostringstream err;
-  bool after = false;
-  const int status = con::run_program(con::Io{in, lost, err}, [&](con::Console& c) {
-    c.write({"report"});
-    after = true;
-  });
-  EXPECT_EQ(status, 16);
-  EXPECT_FALSE(after);
-  EXPECT_NE(err.str().find("standard output could not be written"), std::string::npos);
-  EXPECT_NE(err.str().find("1007  16  1\r\n"), std::string::npos);  // reported once
+  for (const bool writes : {true, false}) {
+    std::istringstream in;
+    std::ostream lost(nullptr);
+    std::ostringstream err;
+    bool after = false;
+    const int status = con::run_program(con::Io{in, lost, err}, [&](con::Console& c) {
+      if (writes) c.write({"report"});
+      after = true;
+    });
+    EXPECT_EQ(status, 16);
+    EXPECT_EQ(after, !writes);
+    EXPECT_EQ(err.str(),
+              "fault 1007 (severity 16): standard output could not be written, so the report is "
+              "incomplete; the run stops\r\n"
+              "message summary: number, severity, count\r\n"
+              "  1007  16  1\r\n"  // reported once
+              "exit status 16\r\n");
+  }
 }
 
 // Memory that runs out outside the run's own frame (while the standard
