@@ -2,20 +2,23 @@
 // sets of four kinds (identical observations; near-identical observations of
 // large magnitude; observations with a true spread; observations up to the
 // edge of single precision), each run in-process. Every run must either
-// refuse the data (status 8, message 1006) or end with status 0 and a report
-// free of impossible results: no variation or F below 0, no P value outside
-// [0, 1], no Inf or NaN outside the cases where a method has nothing to
-// measure, and no rejection of identical data by anovaf or by a large-sample
-// test. Every violation is named (program, kind, set number, line) and
-// counted; the test fails when there is any.
+// refuse the data (status 8, message 1006, and standard output ending where a
+// refusal stops it) or end with status 0 and a report free of impossible
+// results: no variation or F below 0, no P value outside [0, 1], no Inf or
+// NaN outside the cases where a method has nothing to measure, and no
+// rejection of identical data by anovaf or by a large-sample test. Every
+// violation is named (program, kind, set number, line) and counted; the test
+// fails when there is any.
 //
 // The data come from a small generator of our own with a fixed seed, so the
 // sets are the same with every compiler and library. GR_SWEEP_SCALE=n runs n
 // times as many sets (default 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -483,11 +486,55 @@ bool inf_or_nan_allowed(const Program& p, const Facts& f, const std::string& lin
   return false;
 }
 
+// The first line after the echo of the observations (each group's heading,
+// then lines of its values and nothing else), or npos where the lines from the
+// first heading on are not that echo.
+size_t after_echo(const std::vector<std::string>& lines, const Groups& groups) {
+  static const std::string heading = con::to_cp932("観測値は");
+  size_t i = 0;
+  while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
+  for (const auto& group : groups) {
+    if (i == lines.size() || lines[i++].find(heading) == std::string::npos)
+      return std::string::npos;
+    size_t values = 0;
+    while (values < group.size() && i < lines.size() &&
+           ascii_view(lines[i]).find_first_not_of(" 0123456789.-*") == std::string::npos)
+      values += fields_after(lines[i++], 0).size();
+    if (values != group.size()) return std::string::npos;
+  }
+  return i;
+}
+
+// Where a refusal after the input stops standard output: the filters write
+// nothing; the others end with the echo of the observations, and multicomp
+// with its title lines after it, as a clean run at the same level prints them
+// before its first result (one group here, whose report is one line).
+bool ends_where_a_refusal_stops(const Program& p, const DataSet& d, const std::string& out) {
+  if (p.layout == Layout::kTable || p.layout == Layout::kBoxes) return out.empty();
+  const std::vector<std::string> lines = split_lines(out);
+  const size_t end = after_echo(lines, d.groups);
+  if (end == std::string::npos) return false;
+  std::vector<std::string> title;
+  if (is(p, "multicomp")) {
+    DataSet one;
+    one.groups = {{1.0f, 2.0f}};
+    one.level = d.level;
+    const std::vector<std::string> clean =
+        split_lines(testsupport::capture_run(p.run, input_text(p, one)).out);
+    const size_t from = after_echo(clean, one.groups);
+    if (from == std::string::npos || from == clean.size()) return false;
+    title.assign(clean.begin() + static_cast<std::ptrdiff_t>(from), clean.end() - 1);
+  }
+  return std::equal(lines.begin() + static_cast<std::ptrdiff_t>(end), lines.end(), title.begin(),
+                    title.end());
+}
+
 // ---------------------------------------------------------------------------
 // The checks of one run.
 
 enum Violation {
   kStatus,
+  kRefusalOutput,
   kNegativeVariation,
   kNegativeF,
   kPOutside,
@@ -495,9 +542,9 @@ enum Violation {
   kRejected,
   kViolationKinds
 };
-const char* const kViolationNames[] = {"status",     "variation < 0",
-                                       "F < 0",      "P outside [0, 1]",
-                                       "Inf or NaN", "identical data rejected"};
+const char* const kViolationNames[] = {
+    "status",           "refused elsewhere", "variation < 0",          "F < 0",
+    "P outside [0, 1]", "Inf or NaN",        "identical data rejected"};
 
 struct Finding {
   Violation what;
@@ -506,11 +553,20 @@ struct Finding {
 
 // The violations of one run; `allowed` tells whether the report held an Inf or
 // NaN of a case with nothing to measure.
-std::vector<Finding> check_run(const Program& p, const Facts& f, const testsupport::Captured& r,
+std::vector<Finding> check_run(const Program& p, const DataSet& d, const testsupport::Captured& r,
                                bool& allowed) {
   allowed = false;
   std::vector<Finding> found;
-  if (r.status == 8 && r.err.find("1006") != std::string::npos) return found;
+  if (r.status == 8 && r.err.find("1006") != std::string::npos) {
+    if (!ends_where_a_refusal_stops(p, d, r.out)) {
+      const std::vector<std::string> lines = split_lines(r.out);
+      found.push_back({kRefusalOutput, "standard output ends with line " +
+                                           std::to_string(lines.size()) + " \"" +
+                                           (lines.empty() ? "" : readable(lines.back())) + "\""});
+    }
+    return found;
+  }
+  const Facts f = facts_of(d.groups);
   if (r.status != 0) {
     found.push_back({kStatus, "status " + std::to_string(r.status) +
                                   ", standard error: " + r.err.substr(0, r.err.find('\r'))});
@@ -620,7 +676,7 @@ TEST(ResultSweep, NoImpossibleResultFromDataInsideTheModel) {
         if (r.status == 0) ++t.clean;
         // One violation per run and kind of violation, shown with its first line.
         bool allowed = false;
-        const std::vector<Finding> found = check_run(p, facts_of(d.groups), r, allowed);
+        const std::vector<Finding> found = check_run(p, d, r, allowed);
         if (allowed) ++t.nothing_to_measure;
         for (int v = 0; v < kViolationKinds; ++v) {
           int lines = 0;
