@@ -9,14 +9,17 @@
 #       build/release (build it first, e.g. with tools/run-example)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# usage <what was wrong>: the usage line, then exit status 2.
+usage() {
+  echo "usage: [BENCH_RUNS=n] bench/run.sh [build-dir]   (n a whole number from 1 to 999999999; $1)" >&2
+  exit 2
+}
+[ $# -le 1 ] || usage "got $# arguments"
 build=${1:-build/release}
 runs=${BENCH_RUNS-11}
 # A whole number from 1 to 999999999 (leading zeros allowed), well inside
 # the shell's arithmetic.
-if ! [[ $runs =~ ^0*[1-9][0-9]{0,8}$ ]]; then
-  echo "usage: [BENCH_RUNS=n] bench/run.sh [build-dir]   (n a whole number from 1 to 999999999; got '$runs')" >&2
-  exit 2
-fi
+[[ $runs =~ ^0*[1-9][0-9]{0,8}$ ]] || usage "got '$runs'"
 runs=$((10#$runs))
 source tools/lib.sh
 for prog in "${programs[@]}"; do

@@ -28,6 +28,11 @@ namespace {
 constexpr int64_t kWarningsShown = 5;          // warning lines printed per run at most
 constexpr int64_t kDigitCap = 100000000000LL;  // beyond every 32-bit value
 
+// The message of a standard output that could not be written, whether a write
+// fails at once or only when the buffered output is flushed at the end.
+constexpr char kOutputLost[] =
+    "standard output could not be written, so the report is incomplete; the run stops";
+
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 bool ends_item(char ch) { return is_blank(ch) || ch == ',' || ch == '/'; }
@@ -286,8 +291,7 @@ void Console::put_line(std::string_view bytes) {
   io_.out.write("\r\n", 2);
   if (io_.out.fail() && !output_lost_) {
     output_lost_ = true;
-    stop(kMsgFault, kFault,
-         "standard output could not be written, so the report is incomplete; the run stops");
+    stop(kMsgFault, kFault, kOutputLost);
   }
 }
 
@@ -340,7 +344,7 @@ int Console::finish() {
   io_.out.flush();
   if (io_.out.fail() && !output_lost_) {
     output_lost_ = true;
-    message(kMsgFault, kFault, "standard output could not be written, so the report is incomplete");
+    message(kMsgFault, kFault, kOutputLost);
   }
   if (ncounts_ > 0) {
     std::string s = "message summary: number, severity, count\r\n";

@@ -115,12 +115,16 @@ TEST(FreeFormInput, RealsRoundOnceToSingle) {
       {"3.4028235e38\n", 3.4028235e38f, 0},
       {"1x5\n", 105.0f, 4},  // bad character read as 0
       {"1.2.3\n", 1.203f, 4},
+      {"2e0-1\n", 20.0f, 4},  // a sign after exponent digits is a bad character
   };
   for (const auto& c : cases) {
     float v = 9.0f;
     Outcome r = run(c.input, [&](con::Console& k) { k.read_real(v); });
     EXPECT_EQ(v, c.expected) << c.input;
     EXPECT_EQ(r.status, c.status) << c.input;
+    if (c.status == 4) {  // one bad character, one warning
+      EXPECT_NE(r.err.find("1001  4  1\r\n"), std::string::npos) << c.input;
+    }
   }
 }
 
@@ -247,20 +251,28 @@ TEST(Messages, AtMostFiveWarningLinesAllCounted) {
 }
 
 // A write that fails (a full disk, a closed pipe: here a stream with no
-// buffer) stops the run at that line with status 16, said on standard error.
+// buffer) stops the run at that line with status 16, said on standard error;
+// output that fails only when it is sent at the end of the run (a run that
+// writes nothing here) gets the same message.
 TEST(Messages, FailedOutputStopsWithStatus16) {
-  std::istringstream in;
-  std::ostream lost(nullptr);
-  std::ostringstream err;
-  bool after = false;
-  const int status = con::run_program(con::Io{in, lost, err}, [&](con::Console& c) {
-    c.write({"report"});
-    after = true;
-  });
-  EXPECT_EQ(status, 16);
-  EXPECT_FALSE(after);
-  EXPECT_NE(err.str().find("standard output could not be written"), std::string::npos);
-  EXPECT_NE(err.str().find("1007  16  1\r\n"), std::string::npos);  // reported once
+  for (const bool writes : {true, false}) {
+    std::istringstream in;
+    std::ostream lost(nullptr);
+    std::ostringstream err;
+    bool after = false;
+    const int status = con::run_program(con::Io{in, lost, err}, [&](con::Console& c) {
+      if (writes) c.write({"report"});
+      after = true;
+    });
+    EXPECT_EQ(status, 16);
+    EXPECT_EQ(after, !writes);
+    EXPECT_EQ(err.str(),
+              "fault 1007 (severity 16): standard output could not be written, so the report is "
+              "incomplete; the run stops\r\n"
+              "message summary: number, severity, count\r\n"
+              "  1007  16  1\r\n"  // reported once
+              "exit status 16\r\n");
+  }
 }
 
 // Memory that runs out outside the run's own frame (while the standard

@@ -30,6 +30,10 @@ TEST(RefuseOverflowingEstimates, EachQuantityRefusedAfterTheEcho) {
       // 3.05e38 twice, whose Walsh averages have the median 1.8e38; group 1
       // lies at 1.8e38 + 2.75e38 = 4.55e38.
       {"2\n1 5\n3.3e38\n0 0 0 2.5e38 2.5e38\n0.05\n", "the location of a group about the centre"},
+      // Effects 0.454e38, -1.758e38 and 1.304e38, centre 2.098e38: only the
+      // last group's location, 3.4028235e38, lies beyond the largest single.
+      {"3\n1 1 1\n2.552117600e+38\n3.402823466e+37\n3.402823466e+38\n0.05\n",
+       "the location of a group about the centre"},
       // Shift 1.8e38, effects 1.35e38 and -0.45e38, centre 1.95e38 (locations
       // 3.3e38 and 1.5e38); the grand mean 2.075e38 puts group 1 at 3.425e38.
       {"2\n1 3\n3.3e38\n1.5e38 1.5e38 2e38\n0.05\n",

@@ -1,8 +1,8 @@
 // Every built program run as a process on its own standard streams (the
 // frame con::main_stdio sets up): a prompt reaches a pipe before the program
 // waits for its answer, and standard input that cannot be read is said to be
-// so. What a program writes before its first read is taken from its run
-// function on an empty input, in this process.
+// so. What a program writes before it waits for an answer is taken from its
+// run function on the answers before it, in this process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -112,15 +112,18 @@ std::string contents(std::FILE* f) {
 }
 
 // A driver that answers each prompt as it appears: with standard input and
-// output on pipes, everything a program writes before its first read (its
-// opening lines and first prompt) must arrive before any input is sent. Then
-// the input is closed and the program ends for want of input (status 12).
-TEST(MainStdio, FirstPromptReachesAPipeBeforeAnyInput) {
+// output on pipes, everything a program writes before it waits for an answer
+// (its opening lines and each prompt) must arrive before that answer is sent.
+// What it writes before it waits for answer i + 1 is its output on the first
+// i answers alone, which end for want of input (status 12). After the last
+// answer read, the output and the status are those of the whole dialogue.
+TEST(MainStdio, EveryPromptReachesAPipeBeforeItsAnswer) {
+  const std::vector<std::string> answers = {"2\n", "2 3\n", "1 2\n", "4 5 7\n", "0.05\n"};
+  signal(SIGPIPE, SIG_IGN);  // a program that has ended makes a write fail, not this process
   int asking = 0;
   for (const Program& p : programs()) {
     ASSERT_NE(p.run, nullptr) << p.name;
-    const std::string prompt = testsupport::capture_run(p.run, "").out;
-    if (prompt.empty()) continue;  // a filter: nothing is asked
+    if (testsupport::capture_run(p.run, "").out.empty()) continue;  // a filter: nothing is asked
     ++asking;
     int in[2], out[2];
     ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
@@ -132,13 +135,29 @@ TEST(MainStdio, FirstPromptReachesAPipeBeforeAnyInput) {
     close(in[0]);
     close(out[1]);
     close(null);
-    EXPECT_EQ(read_until(out[0], prompt.size(), Clock::now() + kPatience), prompt)
-        << p.name << ": the first prompt did not reach the pipe before any input was sent";
+    std::string sent, got;
+    testsupport::Captured expected;
+    for (size_t i = 0;; ++i) {
+      expected = testsupport::capture_run(p.run, sent);
+      if (expected.status != 12 || i == answers.size()) break;  // no more answers are read
+      if (got.size() < expected.out.size())
+        got += read_until(out[0], expected.out.size() - got.size(), Clock::now() + kPatience);
+      if (got != expected.out) {
+        ADD_FAILURE() << p.name << ": when answer " << i + 1 << " was due, " << got.size()
+                      << " bytes had arrived, not the " << expected.out.size()
+                      << " written before it";
+        break;
+      }
+      sent += answers[i];
+      ASSERT_EQ(write(in[1], answers[i].data(), answers[i].size()),
+                static_cast<ssize_t>(answers[i].size()));
+    }
     close(in[1]);
     const Clock::time_point deadline = Clock::now() + kPatience;
-    read_until(out[0], std::string::npos, deadline);
+    got += read_until(out[0], std::string::npos, deadline);
     close(out[0]);
-    EXPECT_EQ(wait_for(pid, deadline), 12) << p.name;
+    EXPECT_EQ(got, expected.out) << p.name;
+    EXPECT_EQ(wait_for(pid, deadline), expected.status) << p.name;
   }
   EXPECT_GT(asking, 0);
 }

@@ -1,21 +1,26 @@
 // A seeded sweep of data inside the model through all seven programs: data
-// sets of four kinds (identical observations; near-identical observations of
+// sets of five kinds (identical observations; near-identical observations of
 // large magnitude; observations with a true spread; observations up to the
-// edge of single precision), each run in-process. Every run must either
-// refuse the data (status 8, message 1006) or end with status 0 and a report
-// free of impossible results: no variation or F below 0, no P value outside
-// [0, 1], no Inf or NaN outside the cases where a method has nothing to
-// measure, and no rejection of identical data by anovaf or by a large-sample
-// test. Every violation is named (program, kind, set number, line) and
-// counted; the test fails when there is any.
+// edge of single precision; observations in very small units), each run
+// in-process. Every run must either refuse the data (status 8, message 1006,
+// and standard output ending where a refusal stops it) or end with status 0
+// and a report free of impossible results: no variation or F below 0, no P
+// value outside [0, 1], no Inf or NaN outside the cases where a method has
+// nothing to measure, no rejection of identical data by anovaf or by a
+// large-sample test, and, in small units, no F, P or distance other than
+// that of the same data at ordinary scale. Every violation is named
+// (program, kind, set number, line) and counted; the test fails when there
+// is any.
 //
 // The data come from a small generator of our own with a fixed seed, so the
 // sets are the same with every compiler and library. GR_SWEEP_SCALE=n runs n
 // times as many sets (default 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -99,13 +104,14 @@ bool is(const Program& p, const char* name) { return std::string(p.name) == name
 // ---------------------------------------------------------------------------
 // The data sets.
 
-const char* const kKinds[] = {"identical", "near-identical", "spread", "edge"};
-constexpr int kKindCount = 4;
+const char* const kKinds[] = {"identical", "near-identical", "spread", "edge", "small"};
+constexpr int kKindCount = 5;
 
 struct DataSet {
   Groups groups;
   float level = 0.05f;   // the four tests
   int tie_decimals = 3;  // cdfplot
+  int units = 0;         // small units: the data at ordinary scale times 2 to this power
 };
 
 // Group sizes: every group at least 30 (both rank tests take their
@@ -225,6 +231,14 @@ Groups edge(Generator& g, int limit) {
   return groups;
 }
 
+// The same stored values times 2 to the given power (exact while no value
+// leaves the normal range).
+Groups scaled(Groups groups, int power) {
+  for (auto& group : groups)
+    for (float& x : group) x = static_cast<float>(std::ldexp(static_cast<double>(x), power));
+  return groups;
+}
+
 DataSet make_data_set(const Program& p, int kind, Generator& g) {
   DataSet d;
   switch (kind) {
@@ -237,8 +251,16 @@ DataSet make_data_set(const Program& p, int kind, Generator& g) {
     case 2:
       d.groups = spread(g, p.limit);
       break;
-    default:
+    case 3:
       d.groups = edge(g, p.limit);
+      break;
+    default:
+      // Spread data in units from about 1e-45 to 1e-12, where sums of squares
+      // and residuals fall below the normal single range. A power of two
+      // keeps the stored values exactly proportional to the same values at
+      // ordinary scale, whose F, P and distances the scale does not change.
+      d.units = g.between(-150, -40);
+      d.groups = scaled(spread(g, p.limit), d.units);
       break;
   }
   // Levels 0 and 1 are accepted by the three tests that decide by a P value;
@@ -443,6 +465,11 @@ const Label& departure_label() {
   return l;
 }
 
+const Label& distance_label() {
+  static const Label l("との距離は");
+  return l;
+}
+
 // The label of the P-value line, or null for a program without one.
 const Label* p_label(const Program& p) {
   if (is(p, "anovaf")) return &anova_p_label();
@@ -483,21 +510,93 @@ bool inf_or_nan_allowed(const Program& p, const Facts& f, const std::string& lin
   return false;
 }
 
+// The first line after the echo of the observations (each group's heading,
+// then lines of its values and nothing else), or npos where the lines from the
+// first heading on are not that echo.
+size_t after_echo(const std::vector<std::string>& lines, const Groups& groups) {
+  static const std::string heading = con::to_cp932("観測値は");
+  size_t i = 0;
+  while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
+  for (const auto& group : groups) {
+    if (i == lines.size() || lines[i++].find(heading) == std::string::npos)
+      return std::string::npos;
+    size_t values = 0;
+    while (values < group.size() && i < lines.size() &&
+           ascii_view(lines[i]).find_first_not_of(" 0123456789.-*") == std::string::npos)
+      values += fields_after(lines[i++], 0).size();
+    if (values != group.size()) return std::string::npos;
+  }
+  return i;
+}
+
+// Where a refusal after the input stops standard output: the filters write
+// nothing; the others end with the echo of the observations, and multicomp
+// with its title lines after it, as a clean run at the same level prints them
+// before its first result (one group here, whose report is one line).
+bool ends_where_a_refusal_stops(const Program& p, const DataSet& d, const std::string& out) {
+  if (p.layout == Layout::kTable || p.layout == Layout::kBoxes) return out.empty();
+  const std::vector<std::string> lines = split_lines(out);
+  const size_t end = after_echo(lines, d.groups);
+  if (end == std::string::npos) return false;
+  std::vector<std::string> title;
+  if (is(p, "multicomp")) {
+    DataSet one;
+    one.groups = {{1.0f, 2.0f}};
+    one.level = d.level;
+    const std::vector<std::string> clean =
+        split_lines(testsupport::capture_run(p.run, input_text(p, one)).out);
+    const size_t from = after_echo(clean, one.groups);
+    if (from == std::string::npos || from == clean.size()) return false;
+    title.assign(clean.begin() + static_cast<std::ptrdiff_t>(from), clean.end() - 1);
+  }
+  return std::equal(lines.begin() + static_cast<std::ptrdiff_t>(end), lines.end(), title.begin(),
+                    title.end());
+}
+
+// The numbers of the lines that the scale of the data does not change
+// (anovaf's F and P, distsearch's seven distances), in order.
+std::vector<std::string> scale_free_numbers(const Program& p, const std::string& out) {
+  std::vector<const Label*> labels;
+  if (is(p, "anovaf")) labels = {&f_label(), &anova_p_label()};
+  if (is(p, "distsearch")) labels = {&distance_label()};
+  std::vector<std::string> numbers;
+  for (const std::string& line : split_lines(out)) {
+    for (const Label* l : labels) {
+      if (!on(line, *l)) continue;
+      for (const std::string& field : fields_after(line, l->end_in(line))) numbers.push_back(field);
+    }
+  }
+  return numbers;
+}
+
+// The same printed result: both NaN, or within one unit of the fifth decimal
+// or 1e-4 of the size (the rounding of a residual or a partial sum in the
+// subnormal range).
+bool same_result(const std::string& a, const std::string& b) {
+  double x, y;
+  if (a == b) return true;
+  if (!parse(a, x) || !parse(b, y)) return false;
+  if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
+  return x == y || std::fabs(x - y) <= 1.5e-5 + 1e-4 * std::fabs(y);
+}
+
 // ---------------------------------------------------------------------------
 // The checks of one run.
 
 enum Violation {
   kStatus,
+  kRefusalOutput,
   kNegativeVariation,
   kNegativeF,
   kPOutside,
   kInfNaN,
   kRejected,
+  kScaleChanged,
   kViolationKinds
 };
-const char* const kViolationNames[] = {"status",     "variation < 0",
-                                       "F < 0",      "P outside [0, 1]",
-                                       "Inf or NaN", "identical data rejected"};
+const char* const kViolationNames[] = {
+    "status",           "refused elsewhere", "variation < 0",           "F < 0",
+    "P outside [0, 1]", "Inf or NaN",        "identical data rejected", "changed by the scale"};
 
 struct Finding {
   Violation what;
@@ -506,11 +605,20 @@ struct Finding {
 
 // The violations of one run; `allowed` tells whether the report held an Inf or
 // NaN of a case with nothing to measure.
-std::vector<Finding> check_run(const Program& p, const Facts& f, const testsupport::Captured& r,
+std::vector<Finding> check_run(const Program& p, const DataSet& d, const testsupport::Captured& r,
                                bool& allowed) {
   allowed = false;
   std::vector<Finding> found;
-  if (r.status == 8 && r.err.find("1006") != std::string::npos) return found;
+  if (r.status == 8 && r.err.find("1006") != std::string::npos) {
+    if (!ends_where_a_refusal_stops(p, d, r.out)) {
+      const std::vector<std::string> lines = split_lines(r.out);
+      found.push_back({kRefusalOutput, "standard output ends with line " +
+                                           std::to_string(lines.size()) + " \"" +
+                                           (lines.empty() ? "" : readable(lines.back())) + "\""});
+    }
+    return found;
+  }
+  const Facts f = facts_of(d.groups);
   if (r.status != 0) {
     found.push_back({kStatus, "status " + std::to_string(r.status) +
                                   ", standard error: " + r.err.substr(0, r.err.find('\r'))});
@@ -559,6 +667,26 @@ std::vector<Finding> check_run(const Program& p, const Facts& f, const testsuppo
         (on(line, rejected_label()) || on(line, departure_label())))
       found.push_back({kRejected, where});
   }
+  // Data in small units against the same values at ordinary scale (except
+  // where every group is constant: the rounding of the means is all there is).
+  const std::vector<std::string> small = d.units == 0 || f.every_group_constant
+                                             ? std::vector<std::string>{}
+                                             : scale_free_numbers(p, r.out);
+  if (!small.empty()) {
+    DataSet ordinary = d;
+    ordinary.groups = scaled(d.groups, -d.units);
+    const testsupport::Captured o = testsupport::capture_run(p.run, input_text(p, ordinary));
+    const std::vector<std::string> expected = scale_free_numbers(p, o.out);
+    bool same = o.status != 0 || small.size() == expected.size();
+    for (size_t i = 0; same && o.status == 0 && i < small.size(); ++i)
+      same = same_result(small[i], expected[i]);
+    if (!same) {
+      std::string detail;
+      for (size_t i = 0; i < small.size(); ++i)
+        detail += small[i] + (i < expected.size() ? " (" + expected[i] + ") " : " ");
+      found.push_back({kScaleChanged, detail + "(at ordinary scale in parentheses)"});
+    }
+  }
   return found;
 }
 
@@ -584,6 +712,7 @@ std::string describe(const Program& p, const DataSet& d) {
   std::snprintf(level, sizeof level, ", level %g", static_cast<double>(d.level));
   if (p.layout == Layout::kDialogue) s += level;
   if (p.layout == Layout::kTable) s += ", " + std::to_string(d.tie_decimals) + " decimals for ties";
+  if (d.units != 0) s += ", in units of 2^" + std::to_string(d.units);
   return s;
 }
 
@@ -620,7 +749,7 @@ TEST(ResultSweep, NoImpossibleResultFromDataInsideTheModel) {
         if (r.status == 0) ++t.clean;
         // One violation per run and kind of violation, shown with its first line.
         bool allowed = false;
-        const std::vector<Finding> found = check_run(p, facts_of(d.groups), r, allowed);
+        const std::vector<Finding> found = check_run(p, d, r, allowed);
         if (allowed) ++t.nothing_to_measure;
         for (int v = 0; v < kViolationKinds; ++v) {
           int lines = 0;
