@@ -73,10 +73,12 @@ bool every_observation_equal(const common::GroupData& data);
 // squares below the smallest normal single (0 included) where some group
 // holds two different values, and a total sum of squares below it where the
 // observations are not all one value (the message asks to multiply the
-// data); an infinite F where some group is not constant. Identical
-// observations, constant groups that differ (an infinite F), one group and
-// one observation in every group get their reports unless one of these rules
-// applies (as it does to very small observations that are not all one value).
+// data), both only where F has a value (two groups or more and an
+// observation more than the groups); an infinite F where some group is not
+// constant. Identical observations, one group and one observation in every
+// group get their reports however small the data; constant groups that differ
+// (an infinite F) get theirs unless the total sum of squares falls below the
+// normal range.
 void refuse_sums_outside_single_range(con::Console& c, const State& state);
 
 // Each group's main effect (group mean minus grand mean) and the common

@@ -13,7 +13,9 @@
 //   within sum stored as 0 even makes F infinite). Multiplying every
 //   observation by a power of ten cures it, and the message says so. Constant
 //   groups are left to the F statistic: their within sum is 0, or a rounding
-//   remainder of their means, not a variation.
+//   remainder of their means, not a variation. One group, or one observation
+//   in every group, is not refused either: F is NaN there whatever the sums,
+//   and a sum that small prints as 0.00000 as its true value would.
 // - An infinite F where some group varies. An infinite F is a result only
 //   where every group is constant and the groups differ; otherwise, with the
 //   within sum normal (the check above), the within variation is too small
@@ -60,10 +62,13 @@ void refuse_sums_outside_single_range(con::Console& c, const State& state) {
     common::refuse_overflow(c, "the total sum of squares");
   }
   const bool constant_groups = every_group_constant(state.data);
-  if (!constant_groups && state.within_sum_of_squares < common::kSmallestNormalSingle) {
+  const bool f_has_a_value = between_groups_degrees_of_freedom(state.data) > 0 &&
+                             within_groups_degrees_of_freedom(state.data) > 0;
+  if (f_has_a_value && !constant_groups &&
+      state.within_sum_of_squares < common::kSmallestNormalSingle) {
     common::refuse_underflow(c, "the within-group sum of squares");
   }
-  if (!every_observation_equal(state.data) &&
+  if (f_has_a_value && !every_observation_equal(state.data) &&
       state.total_sum_of_squares < common::kSmallestNormalSingle) {
     common::refuse_underflow(c, "the total sum of squares");
   }

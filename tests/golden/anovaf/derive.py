@@ -158,7 +158,9 @@ add_case("refuse-size-101", ["2", "3 101"],
 # refusal: a stored sum of squares below the smallest normal single, 2^-126,
 # has lost its precision where the data say it is not 0 (SW where some group
 # holds two different values, ST where the observations are not all one
-# value); such data are refused after the echo, status 8.
+# value); such data are refused after the echo, status 8. One group, or one
+# observation in every group, is never refused so: its F is NaN whatever the
+# sums, and a sum that small prints as 0.00000 either way.
 from goldenlib import single, fixed_point_text, ieee_divide  # noqa: E402
 
 SMALLEST_NORMAL_SINGLE = 2.0 ** -126
@@ -193,8 +195,9 @@ def decimal_model(groups):
     if all_equal:
         sw = st = 0.0
     some_group_varies = any(len(set(g)) > 1 for g in x)
-    refused = ((some_group_varies and sw < SMALLEST_NORMAL_SINGLE)
-               or (not all_equal and st < SMALLEST_NORMAL_SINGLE))
+    f_defined = k > 1 and nt > k
+    refused = f_defined and ((some_group_varies and sw < SMALLEST_NORMAL_SINGLE)
+                             or (not all_equal and st < SMALLEST_NORMAL_SINGLE))
     between = 0.0 if k == 1 else max(st - sw, 0.0)
     msb = single(ieee_divide(between, k - 1))
     f = single(ieee_divide(msb, ieee_divide(sw, nt - k)))
@@ -296,6 +299,12 @@ decimal_case("refuse-underflow-below-1e-22", [["1.778279e-23", "3.556559e-23", "
                                               ["8.891397e-23", "1.066968e-22", "1.422624e-22"]],
              "0.05")
 decimal_case("small-data-at-1e-18", scaled("e-18"), "0.05", "0.01472", True)
+
+# One group (1, 2, 3) times 1e-23: SW and ST fall below the normal range as
+# above, but one group has no F at any scale (MSB = 0/0), and every sum prints
+# 0.00000 as its true value would: the one-group report, F and P -NaN, not
+# rejected.
+decimal_case("one-group-small-data", [scaled("e-23")[0]], "0.05", "-NaN", False)
 
 
 if __name__ == '__main__':
