@@ -26,11 +26,10 @@ void refuse_overflowing_differences(con::Console& c, const GroupData& data) {
     for (int j = i + 1; j < k; ++j) {
       for (int a = 0; a < data.held_size(i); ++a) {
         for (int b = 0; b < data.held_size(j); ++b) {
-          const float difference = static_cast<float>(static_cast<double>(data.observations[i][a]) -
-                                                       static_cast<double>(data.observations[j][b]));
-          if (std::isinf(difference)) {
-            refuse_overflow(c, "the difference of an observation of group " + std::to_string(i + 1) +
-                                   " and one of group " + std::to_string(j + 1));
+          if (std::isinf(stored_difference(data.observations[i][a], data.observations[j][b]))) {
+            refuse_overflow(c, "the difference of an observation of group " +
+                                   std::to_string(i + 1) + " and one of group " +
+                                   std::to_string(j + 1));
           }
         }
       }

@@ -36,11 +36,18 @@ constexpr float kSmallestNormalSingle = std::numeric_limits<float>::min();
 // every observation by the same power of ten. Does not return.
 [[noreturn]] void refuse_underflow(con::Console& c, std::string_view what);
 
+// x - y formed in double and stored in single: the difference of two
+// observations as the pairwise shifts, the pairwise intervals and the
+// residuals about a rank effect store it, and as the refusal below checks it,
+// so that the check sees exactly the values the estimates are built from.
+inline float stored_difference(float x, float y) {
+  return static_cast<float>(static_cast<double>(x) - static_cast<double>(y));
+}
+
 // Refuses the data when an observation of one group less one of a later
-// group, formed in double and stored in single (as the pairwise shifts and
-// the pairwise intervals store it), is beyond single precision; the message
-// names the first such pair of groups. Returns when every difference is
-// finite.
+// group, as stored_difference stores it, is beyond single precision; the
+// message names the first such pair of groups. Returns when every difference
+// is finite.
 void refuse_overflowing_differences(con::Console& c, const GroupData& data);
 
 }  // namespace common

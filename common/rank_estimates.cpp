@@ -19,21 +19,10 @@ namespace common {
 
 namespace {
 
-// A difference of two observations, formed in double and stored in single.
-float stored_difference(float x, float y) {
-  return static_cast<float>(static_cast<double>(x) - static_cast<double>(y));
-}
-
-// A residual: an observation minus its group's raw effect, formed in double
-// and stored in single.
-float stored_residual(float x, float effect) {
-  return static_cast<float>(static_cast<double>(x) - static_cast<double>(effect));
-}
-
 bool some_residual_overflows(const GroupData& data, const float* theta) {
   for (int g = 0; g < data.held_group_count(); ++g) {
     for (int b = 0; b < data.held_size(g); ++b) {
-      if (std::isinf(stored_residual(data.observations[g][b], theta[g]))) return true;
+      if (std::isinf(stored_difference(data.observations[g][b], theta[g]))) return true;
     }
   }
   return false;
@@ -86,7 +75,7 @@ float rank_centre(const GroupData& data, const float* theta) {
   for (int g = 0; g < k; ++g) {
     const int n = data.held_size(g);
     for (int b = 0; b < n; ++b) {
-      e.push_back(stored_residual(data.observations[g][b], theta[g]));
+      e.push_back(stored_difference(data.observations[g][b], theta[g]));
     }
   }
   const size_t ne = e.size();

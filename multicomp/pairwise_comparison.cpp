@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "common/mid_ranks.h"
+#include "common/overflow.h"
 #include "common/sort.h"
 #include "multicomp/state.h"
 
@@ -19,8 +20,7 @@ void sorted_pair_differences(const float* pair, int32_t n1, int32_t n2, float* d
   int32_t k = 0;
   for (int32_t a = 0; a < n1; ++a) {
     for (int32_t b = 0; b < n2; ++b) {
-      differences[k++] =
-          static_cast<float>(static_cast<double>(pair[a]) - static_cast<double>(pair[n1 + b]));
+      differences[k++] = common::stored_difference(pair[a], pair[n1 + b]);
     }
   }
   common::sort_ascending(differences, n1 * n2);
